@@ -1,0 +1,46 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+
+namespace fk {
+
+Engine::Engine(Setup setup) {
+    Time::state = {};
+    dice = Random(setup.seed);
+    cosmeticDice = Random(~setup.seed);
+    console::Clear();
+    input::Reset();
+
+    const bool hasScenes = !setup.scenes.empty();
+    world.emplace(std::move(setup.scenes));
+    if (hasScenes) {
+        world->LoadScene(setup.firstScene);
+        world->EndFrame();
+    }
+}
+
+Engine::~Engine() {
+    world.reset();
+    routines::Clear();
+    tween::Clear();
+}
+
+void Engine::Step(float realSeconds) {
+    Time::BeginFrame(realSeconds);
+    input::BeginFrame();
+    while (Time::TakeStep()) {
+        world->FixedUpdate();
+        routines::ResumeAfterPhysicsStep();
+    }
+    world->Update();
+    routines::ResumeAfterUpdate();
+    tween::Update();
+    world->LateUpdate();
+    world->EndFrame();
+}
+
+} // namespace fk

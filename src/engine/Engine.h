@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/World.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fk {
+
+/// Runs the game one frame at a time. Everything that varies from run to run comes in from outside, so a test can seed
+/// and step the real game with no window. One engine exists at a time, and the next one starts afresh.
+class Engine {
+public:
+    struct Setup {
+        std::vector<Scene> scenes;
+        /// Loaded at once, unless the list is empty.
+        int firstScene = 0;
+        std::uint64_t seed = 0;
+    };
+
+    explicit Engine(Setup setup);
+    ~Engine();
+
+    /// One frame, `realSeconds` after the last.
+    void Step(float realSeconds);
+
+private:
+    std::optional<World> world;
+};
+
+} // namespace fk

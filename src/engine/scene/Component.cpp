@@ -1,0 +1,29 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Console.h"
+#include "engine/scene/World.h"
+
+namespace fk {
+
+void Component::SetEnabled(bool value) {
+    enabled = value;
+    Settle();
+}
+
+void Component::Settle() {
+    if (!wired)
+        return;
+    if (!awake && owner->IsActiveInHierarchy()) {
+        awake = true;
+        Guarded([this] { Awake(); });
+    }
+    const bool shouldLive = awake && enabled && owner->IsActiveInHierarchy();
+    if (shouldLive == live)
+        return;
+    live = shouldLive;
+    if (live)
+        World::Current().Schedule(*this);
+    Guarded([this] { live ? OnEnable() : OnDisable(); });
+}
+
+} // namespace fk

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+
+#include <cstdint>
+
+namespace fk {
+
+/// One behaviour of an object. Override the callbacks you need; the others cost nothing.
+///
+/// `Awake` and then `OnEnable` run once the tree that the component was built in is fully wired and active, in the
+/// order the components were added. `Start` runs before its first update of any kind.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const { return owner->transform(); }
+    const std::string& name() const { return owner->name; }
+
+    /// Activates or deactivates the whole object.
+    void SetObjectActive(bool active) const { owner->SetActive(active); }
+
+    /// The component's own switch. A disabled component gets no updates and draws nothing, but its routines go on.
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// True between `OnEnable` and `OnDisable`.
+    bool IsActiveAndEnabled() const { return live; }
+
+    template <class T>
+    T* GetComponent() const {
+        return owner->GetComponent<T>();
+    }
+
+    /// Runs the routine up to its first wait. It ends when this object is deactivated or destroyed, and does not start
+    /// on an inactive one.
+    RoutineHandle StartRoutine(Routine routine);
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    /// Only for a component that woke. Whatever is destroyed along with it is still there.
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend struct RunningRoutine;
+
+    enum Phase : std::uint8_t { fixedPhase = 1, updatePhase = 2, latePhase = 4 };
+
+    // Left as they are, these take the component off their phase's list the first time they run.
+    virtual void FixedUpdate() { unusedPhases |= fixedPhase; }
+    virtual void Update() { unusedPhases |= updatePhase; }
+    virtual void LateUpdate() { unusedPhases |= latePhase; }
+
+    /// Runs whichever of `Awake`, `OnEnable` and `OnDisable` the component's present state calls for.
+    void Settle();
+
+    GameObject* owner = nullptr;
+    int routineEpoch = 0;
+    std::uint8_t unusedPhases = 0;
+    bool enabled = true;
+    bool wired = false;
+    bool awake = false;
+    bool live = false;
+    bool scheduled = false;
+};
+
+} // namespace fk

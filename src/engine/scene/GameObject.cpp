@@ -1,0 +1,132 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/core/Console.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace fk {
+
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
+    : name(std::move(name)), placement(std::move(transform)) {
+    placement->owner = this;
+}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Adopt(std::string childName, std::unique_ptr<Transform> transform) {
+    GameObject& child = *children.emplace_back(new GameObject(std::move(childName), std::move(transform)));
+    child.parent = this;
+    child.activeInHierarchy = activeInHierarchy;
+    child.doomed = doomed;
+    child.placement->Attach(*placement, /*keepWorld=*/false);
+    return child;
+}
+
+Component& GameObject::Add(std::unique_ptr<Component> component) {
+    Component& added = *components.emplace_back(std::move(component));
+    added.owner = this;
+    World::Current().Wake(added);
+    return added;
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+    const auto found = std::ranges::find_if(children, [&](const auto& child) { return child->name == childName; });
+    return found == children.end() ? nullptr : found->get();
+}
+
+GameObject* GameObject::Find(std::string_view wanted, Search search) {
+    GameObject* match = nullptr;
+    Visit(search, [&](const GameObject& object) {
+        if (object.name == wanted)
+            match = &object.transform().gameObject();
+        return !match;
+    });
+    return match;
+}
+
+void GameObject::SetParent(GameObject& newParent, bool keepWorld) {
+    newParent.children.push_back(TakeFromParent());
+    parent = &newParent;
+    placement->Attach(newParent.transform(), keepWorld);
+    Refresh();
+}
+
+void GameObject::Detach() {
+    SetParent(World::Current().Root());
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& siblings = parent->children;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) - siblings.begin());
+}
+
+void GameObject::SetAsLastSibling() {
+    parent->children.push_back(TakeFromParent());
+}
+
+std::unique_ptr<GameObject> GameObject::TakeFromParent() {
+    const auto place = parent->children.begin() + SiblingIndex();
+    std::unique_ptr<GameObject> self = std::move(*place);
+    parent->children.erase(place);
+    return self;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf == active)
+        return;
+    activeSelf = active;
+    Refresh();
+}
+
+void GameObject::Destroy() {
+    if (destroyRequested)
+        return;
+    destroyRequested = true;
+    World::Current().DestroyLater(*this);
+    Refresh();
+}
+
+void GameObject::KeepAcrossScenes() {
+    survivesScenes = true;
+    Detach();
+}
+
+// The callbacks may rearrange the tree, so none runs before the walk is over.
+void GameObject::Refresh() {
+    std::vector<Ref<Component>> affected;
+    Inherit(affected);
+    for (const Ref<Component>& component : affected)
+        if (component)
+            component->Settle();
+}
+
+void GameObject::Inherit(std::vector<Ref<Component>>& affected) {
+    const bool active = activeSelf && parent->activeInHierarchy;
+    const bool ending = destroyRequested || parent->doomed;
+    if (active == activeInHierarchy && ending == doomed)
+        return;
+    if (active != activeInHierarchy) {
+        for (const auto& component : components) {
+            ++component->routineEpoch;
+            affected.emplace_back(*component);
+        }
+    }
+    activeInHierarchy = active;
+    doomed = ending;
+    for (const auto& child : children)
+        child->Inherit(affected);
+}
+
+void GameObject::NotifyDestroyed() {
+    SetActive(false);
+    // By index: a callback may still add to either list.
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (Component& component = *components[i]; std::exchange(component.awake, false))
+            Guarded([&] { component.OnDestroy(); });
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->NotifyDestroyed();
+}
+
+} // namespace fk

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace fk {
+
+class GameObject;
+
+/// A placement in space, as its three scaled axes and its origin.
+struct Affine {
+    Vec3 x = worldRight;
+    Vec3 y = worldUp;
+    Vec3 z = worldForward;
+    Vec3 origin{0};
+
+    Vec3 Vector(Vec3 local) const { return x * local.x + y * local.y + z * local.z; }
+    Vec3 Point(Vec3 local) const { return Vector(local) + origin; }
+};
+
+/// Where an object is, how it is turned and how large it is. The local values are relative to the parent; the world
+/// values are worked out on demand and kept until something above them moves.
+class Transform : public Object {
+public:
+    GameObject& gameObject() const { return *owner; }
+    /// Null only for the root of the world.
+    Transform* Parent() const { return parent; }
+
+    Vec3 LocalPosition() const { return localPosition; }
+    Quat LocalRotation() const { return localRotation; }
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalX(float x) { SetLocalPosition({x, localPosition.y, localPosition.z}); }
+    void SetLocalY(float y) { SetLocalPosition({localPosition.x, y, localPosition.z}); }
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+    /// Back onto the parent: no offset, no rotation, scale one.
+    void ResetLocal();
+
+    Vec3 Position() const { return LocalToWorld().origin; }
+    Quat Rotation() const { return World().rotation; }
+    /// The product of the scales down from the root. Exact unless a turned child sits in a stretched parent.
+    Vec3 WorldScale() const { return World().scale; }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void Translate(Vec3 offset) { SetPosition(Position() + offset); }
+
+    Vec3 Right() const { return Rotation() * worldRight; }
+    Vec3 Up() const { return Rotation() * worldUp; }
+    Vec3 Forward() const { return Rotation() * worldForward; }
+    // Each replaces the whole rotation by the shortest turn that points its axis along the direction.
+    /// Pointing it left mirrors the object, by a half-turn about y.
+    void SetRight(Vec3 direction) { SetRotation(FromToRotation(worldRight, direction, worldUp)); }
+    void SetUp(Vec3 direction) { SetRotation(FromToRotation(worldUp, direction)); }
+    void SetForward(Vec3 direction) { SetRotation(LookRotation(direction)); }
+
+    const Affine& LocalToWorld() const { return World().matrix; }
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Point(local); }
+    /// An axis scaled to nothing gives 0.
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+protected:
+    /// The local position was set from outside.
+    virtual void OnMoved() {}
+    /// The object has a parent, or a new one. Without `keepWorld` its local values are meant to stay as they are.
+    virtual void OnAttached(bool /*keepWorld*/) {}
+    /// Sets the local position without `OnMoved`.
+    void Place(Vec3 position);
+
+private:
+    friend class GameObject;
+
+    struct WorldPlacement {
+        Affine matrix;
+        Quat rotation = noRotation;
+        Vec3 scale{1};
+    };
+
+    const WorldPlacement& World() const {
+        if (stale)
+            Refresh();
+        return world;
+    }
+
+    void Refresh() const;
+    void MarkStale();
+    void Attach(Transform& newParent, bool keepWorld);
+
+    GameObject* owner = nullptr;
+    Transform* parent = nullptr;
+    Vec3 localPosition{0};
+    Quat localRotation = noRotation;
+    Vec3 localScale{1};
+    mutable bool stale = true;
+    mutable WorldPlacement world;
+};
+
+} // namespace fk

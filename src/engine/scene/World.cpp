@@ -1,0 +1,155 @@
+#include "engine/scene/World.h"
+
+#include "engine/core/Console.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fk {
+
+bool SceneLoad::IsDone() const {
+    return loadsBefore && World::Current().loadsDone > *loadsBefore;
+}
+
+World::World(std::vector<Scene> scenes)
+    : scenes(std::move(scenes)), root(new GameObject("World", std::make_unique<Transform>())) {
+    if (current)
+        throw std::logic_error("Only one world can exist at a time");
+    current = this;
+}
+
+World::~World() {
+    for (const auto& object : root->Children())
+        object->Destroy();
+    DestroyDoomed();
+    current = nullptr;
+}
+
+void World::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= std::ssize(scenes))
+        throw std::out_of_range(fmt::format("No scene has the build index {}", buildIndex));
+    pendingLoad = {.buildIndex = buildIndex};
+}
+
+SceneLoad World::LoadSceneAsync(int buildIndex) {
+    LoadScene(buildIndex);
+    pendingLoad->framesLeft = 1;
+    SceneLoad load;
+    load.loadsBefore = loadsDone;
+    return load;
+}
+
+std::string_view World::ActiveSceneName() const {
+    return activeScene < 0 ? std::string_view() : scenes[activeScene].name;
+}
+
+int World::IndexOf(std::string_view name) const {
+    const auto found = std::ranges::find(scenes, name, &Scene::name);
+    if (found == scenes.end())
+        throw std::out_of_range(fmt::format("No scene is named \"{}\"", name));
+    return static_cast<int>(found - scenes.begin());
+}
+
+World::Wiring::Wiring() {
+    ++current->wiringDepth;
+}
+
+World::Wiring::~Wiring() {
+    if (--current->wiringDepth > 0)
+        return;
+    // All are marked first, so that one whose object an earlier `Awake` activates wakes there and then.
+    const std::vector<Ref<Component>> built = std::exchange(current->unwired, {});
+    for (const Ref<Component>& component : built)
+        component->wired = true;
+    for (const Ref<Component>& component : built)
+        component->Settle();
+}
+
+void World::Wake(Component& component) {
+    const Wiring wiring;
+    unwired.emplace_back(component);
+}
+
+void World::Schedule(Component& component) {
+    if (!std::exchange(component.scheduled, true))
+        newcomers.emplace_back(component);
+}
+
+void World::StartNewcomers() {
+    for (std::size_t i = 0; i < newcomers.size(); ++i) {
+        Component* component = newcomers[i].Get();
+        if (!component)
+            continue;
+        if (!component->live || component->owner->IsDoomed()) {
+            component->scheduled = false;
+            continue;
+        }
+        Guarded([&] { component->Start(); });
+        for (auto* list : {&fixedList, &updateList, &lateList})
+            list->emplace_back(component);
+    }
+    newcomers.clear();
+}
+
+void World::RunPhase(std::vector<Ref<Component>>& list, Component::Phase phase, void (Component::*callback)()) {
+    StartNewcomers();
+    std::size_t kept = 0;
+    for (const Ref<Component>& entry : list) {
+        Component* component = entry.Get();
+        if (!component)
+            continue;
+        if (component->live && !component->owner->IsDoomed())
+            Guarded([&] { (component->*callback)(); });
+        if (!(component->unusedPhases & phase))
+            list[kept++] = entry;
+    }
+    list.resize(kept);
+}
+
+void World::FixedUpdate() {
+    RunPhase(fixedList, Component::fixedPhase, &Component::FixedUpdate);
+}
+
+void World::Update() {
+    RunPhase(updateList, Component::updatePhase, &Component::Update);
+}
+
+void World::LateUpdate() {
+    RunPhase(lateList, Component::latePhase, &Component::LateUpdate);
+}
+
+void World::EndFrame() {
+    DestroyDoomed();
+    if (pendingLoad && pendingLoad->framesLeft-- == 0)
+        SwitchTo(std::exchange(pendingLoad, std::nullopt)->buildIndex);
+}
+
+// Everything doomed together hears of it before any of it is deleted.
+void World::DestroyDoomed() {
+    for (std::size_t i = 0; i < doomed.size(); ++i)
+        if (GameObject* object = doomed[i].Get())
+            object->NotifyDestroyed();
+    for (const Ref<GameObject>& object : doomed)
+        if (object)
+            object->TakeFromParent();
+    doomed.clear();
+}
+
+void World::SwitchTo(int buildIndex) {
+    for (const auto& object : root->Children())
+        if (!object->survivesScenes)
+            object->Destroy();
+    DestroyDoomed();
+
+    activeScene = buildIndex;
+    ++loadsDone;
+    Guarded([&] {
+        const Wiring wiring;
+        scenes[buildIndex].build(*root);
+    });
+    DestroyDoomed();
+}
+
+} // namespace fk

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace fk {
+
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+};
+
+/// Exactly 0 at 0 and 1 at 1; the back eases leave that range in between.
+float Evaluate(Ease ease, float t);
+
+} // namespace fk

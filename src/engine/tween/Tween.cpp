@@ -1,0 +1,260 @@
+#include "engine/tween/Tween.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenState.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace fk {
+namespace {
+
+using Callbacks = TweenState::Callbacks;
+
+/// Finds tweens by a key without a walk over all of them: a crowd of units kills tweens all the time.
+class Index {
+public:
+    void Add(std::uint64_t key, TweenState& tween) { entries.emplace(key, &tween); }
+
+    void Remove(std::uint64_t key, const TweenState& tween) {
+        const auto [first, last] = entries.equal_range(key);
+        entries.erase(std::find_if(first, last, [&](const auto& entry) { return entry.second == &tween; }));
+    }
+
+    /// Oldest first.
+    std::vector<TweenState*> Find(std::uint64_t key) const {
+        std::vector<TweenState*> found;
+        for (auto [entry, last] = entries.equal_range(key); entry != last; ++entry)
+            found.push_back(entry->second);
+        std::ranges::sort(found, {}, &TweenState::GetInstanceID);
+        return found;
+    }
+
+    void Clear() { entries.clear(); }
+
+private:
+    std::unordered_multimap<std::uint64_t, TweenState*> entries;
+};
+
+// An ended tween is only deleted after the update's walk, so a callback may kill any tween, its own included. One that
+// moved into a sequence leaves a null behind.
+std::vector<std::unique_ptr<TweenState>> playing;
+Index byTarget;
+Index byId;
+
+std::uint64_t KeyOf(const Object& target) {
+    return static_cast<std::uint64_t>(target.GetInstanceID());
+}
+
+TweenState& Start(const Object& target) {
+    TweenState& tween = *playing.emplace_back(std::make_unique<TweenState>());
+    tween.target = target;
+    tween.targetKey = KeyOf(target);
+    byTarget.Add(tween.targetKey, tween);
+    return tween;
+}
+
+void Unlist(const TweenState& tween) {
+    byTarget.Remove(tween.targetKey, tween);
+    if (tween.idKey)
+        byId.Remove(*tween.idKey, tween);
+}
+
+void Finish(TweenState& tween, Callbacks callbacks) {
+    if (!tween.IsAlive() || std::exchange(tween.finishing, true))
+        return;
+    const bool endless = tween.loops == Tween::forever;
+    Guarded([&] { tween.Seek(endless ? 0 : tween.Length(), endless ? Callbacks::Skip : callbacks); });
+    if (!std::exchange(tween.ended, true) && !endless && callbacks == Callbacks::Run && tween.onComplete)
+        Guarded(tween.onComplete);
+}
+
+void Advance(TweenState& tween) {
+    const float delta = tween.unscaled ? Time::RealDelta() : Time::Delta();
+    if (tween.paused || delta == 0)
+        return;
+    tween.elapsed += delta;
+    const double time = tween.elapsed - tween.delay;
+    if (time >= tween.Length())
+        Finish(tween, Callbacks::Run);
+    else if (time >= 0)
+        Guarded([&] { tween.Seek(time, Callbacks::Run); });
+}
+
+void KillAll(const std::vector<TweenState*>& tweens) {
+    for (TweenState* tween : tweens)
+        tween->ended = true;
+}
+
+void FinishAll(const std::vector<TweenState*>& tweens, Callbacks callbacks) {
+    for (TweenState* tween : tweens)
+        Finish(*tween, callbacks);
+}
+
+} // namespace
+
+Tween::Tween(TweenState& state) : state(state) {}
+
+Tween Tween::Eased(Ease ease) const {
+    state->ease = ease;
+    return *this;
+}
+
+Tween Tween::Delay(float seconds) const {
+    state->delay = seconds;
+    return *this;
+}
+
+Tween Tween::Loops(int count, LoopType type) const {
+    state->loops = count < 0 ? forever : std::max(count, 1);
+    state->loopType = type;
+    return *this;
+}
+
+Tween Tween::Unscaled(bool unscaled) const {
+    state->unscaled = unscaled;
+    return *this;
+}
+
+Tween Tween::Id(TweenId id) const {
+    if (state->idKey)
+        byId.Remove(*state->idKey, *state);
+    state->idKey = id.hash;
+    byId.Add(id.hash, *state);
+    return *this;
+}
+
+Tween Tween::OnUpdate(Callback callback) const {
+    state->onUpdate = std::move(callback);
+    return *this;
+}
+
+Tween Tween::OnComplete(Callback callback) const {
+    state->onComplete = std::move(callback);
+    return *this;
+}
+
+void Tween::Pause() const {
+    if (state)
+        state->paused = true;
+}
+
+void Tween::Play() const {
+    if (state)
+        state->paused = false;
+}
+
+bool Tween::IsActive() const {
+    return state && state->IsAlive();
+}
+
+void Tween::Kill() const {
+    if (state)
+        state->ended = true;
+}
+
+void Tween::Complete() const {
+    if (state)
+        Finish(*state, Callbacks::Run);
+}
+
+Wait Tween::operator co_await() const {
+    return While([tween = *this] { return tween.IsActive(); });
+}
+
+Sequence::Sequence(const Object& owner) : Tween(Start(owner)) {}
+
+Sequence Sequence::Append(Tween tween) const {
+    state->lastAppendedAt = state->duration;
+    return Join(tween);
+}
+
+Sequence Sequence::Join(Tween tween) const {
+    return Insert(state->lastAppendedAt, tween);
+}
+
+Sequence Sequence::Insert(float at, Tween tween) const {
+    TweenState& part = *tween.state;
+    Unlist(part);
+    if (part.loops == forever)
+        part.loops = 1;
+    const float start = at + part.delay;
+    state->duration = std::max(state->duration, start + static_cast<float>(part.Length()));
+
+    auto& owner = *std::find_if(playing.rbegin(), playing.rend(), [&](const auto& own) { return own.get() == &part; });
+    const auto place = std::ranges::upper_bound(state->parts, start, {}, &TweenState::Part::start);
+    state->parts.insert(place, {.start = start, .tween = std::move(owner)});
+    return *this;
+}
+
+Sequence Sequence::AppendInterval(float seconds) const {
+    state->duration += seconds;
+    return *this;
+}
+
+Sequence Sequence::AppendCallback(Callback callback) const {
+    return InsertCallback(state->duration, std::move(callback));
+}
+
+Sequence Sequence::InsertCallback(float at, Callback callback) const {
+    return Insert(at, tween::DelayedCall(*state->target, 0, std::move(callback)));
+}
+
+Tween tween::Create(const Object& target, float duration, std::function<Step()> begin) {
+    TweenState& tween = Start(target);
+    tween.duration = std::max(0.0f, duration);
+    tween.begin = std::move(begin);
+    return Tween(tween);
+}
+
+Tween tween::DelayedCall(const Object& owner, float delay, Tween::Callback callback) {
+    return Tween(Start(owner)).Delay(delay).OnComplete(std::move(callback));
+}
+
+void tween::Kill(const Object& target) {
+    KillAll(byTarget.Find(KeyOf(target)));
+}
+
+void tween::Kill(TweenId id) {
+    KillAll(byId.Find(id.hash));
+}
+
+void tween::Complete(const Object& target) {
+    FinishAll(byTarget.Find(KeyOf(target)), Callbacks::Run);
+}
+
+void tween::Complete(TweenId id) {
+    FinishAll(byId.Find(id.hash), Callbacks::Run);
+}
+
+void tween::CompleteSilently(const Object& target) {
+    FinishAll(byTarget.Find(KeyOf(target)), Callbacks::Skip);
+}
+
+void tween::CompleteSilently(TweenId id) {
+    FinishAll(byId.Find(id.hash), Callbacks::Skip);
+}
+
+void tween::Update() {
+    // Tweens made by a callback start with the next frame.
+    for (std::size_t i = 0, count = playing.size(); i < count; ++i)
+        if (TweenState* tween = playing[i].get(); tween && tween->IsAlive())
+            Advance(*tween);
+
+    for (auto& tween : playing) {
+        if (tween && !tween->IsAlive()) {
+            Unlist(*tween);
+            tween.reset();
+        }
+    }
+    std::erase(playing, nullptr);
+}
+
+void tween::Clear() {
+    playing.clear();
+    byTarget.Clear();
+    byId.Clear();
+}
+
+} // namespace fk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace fk {
+
+/// What a `Tween` is a handle to: its settings, and how to show any moment of it. Private to this folder.
+struct TweenState : Object {
+    /// A tween on a sequence's time line.
+    struct Part {
+        float start = 0;
+        std::unique_ptr<TweenState> tween;
+        /// The moment of its own time last shown; nothing until the time line reaches it.
+        std::optional<double> shown;
+    };
+
+    enum class Callbacks { Run, Skip };
+
+    bool IsAlive() const { return !ended && target; }
+    /// All the loops, without the delay. Infinite for an endless tween.
+    double Length() const;
+    /// Shows the moment `time` seconds after the delay.
+    void Seek(double time, Callbacks callbacks);
+
+    Ref<const Object> target;
+    float duration = 0;
+    float delay = 0;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    bool unscaled = false;
+    std::function<tween::Step()> begin;
+    Tween::Callback onUpdate;
+    Tween::Callback onComplete;
+
+    /// In order of their start.
+    std::vector<Part> parts;
+    float lastAppendedAt = 0;
+
+    double elapsed = 0;
+    bool paused = false;
+    bool finishing = false;
+    bool ended = false;
+
+    // Its entries in the player's indices.
+    std::uint64_t targetKey = 0;
+    std::optional<std::uint64_t> idKey;
+
+private:
+    void Show(float share, Callbacks callbacks);
+    void ShowPart(Part& part, float time, Callbacks callbacks);
+    void RewindParts();
+
+    tween::Step step;
+    int loop = 0;
+    float shownShare = 0;
+};
+
+} // namespace fk

@@ -1,0 +1,32 @@
+#include "support/EngineTest.h"
+
+#include "engine/core/Console.h"
+
+namespace fk {
+
+ErrorWatch::ErrorWatch() {
+    console::Redirect([this](const console::Line& line) {
+        if (line.type != LogType::Warning)
+            errors.push_back(line.text);
+    });
+}
+
+ErrorWatch::~ErrorWatch() {
+    console::Redirect(nullptr);
+    EXPECT_THAT(errors, testing::IsEmpty()) << "Errors were logged that the test did not expect";
+}
+
+int ErrorWatch::Take(std::string_view text) {
+    return static_cast<int>(std::erase_if(errors, [&](const auto& error) { return error.find(text) != error.npos; }));
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        engine->Step(frameTime);
+}
+
+void EngineTest::RunFor(float seconds) {
+    Step(RoundToInt(seconds / frameTime));
+}
+
+} // namespace fk
