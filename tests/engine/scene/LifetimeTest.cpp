@@ -1,0 +1,145 @@
+#include "engine/core/Event.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace fk {
+namespace {
+
+using testing::ElementsAre;
+using Journal = std::vector<std::string>;
+
+/// Writes each of its callbacks into a journal, then does what the test asks.
+class Witness : public Component {
+public:
+    explicit Witness(Journal& journal) : journal(journal) {}
+
+    std::function<void(std::string_view callback)> react;
+
+private:
+    void Note(std::string_view callback) {
+        journal.push_back(name() + " " + std::string(callback));
+        if (react)
+            react(callback);
+    }
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+    Journal& journal;
+};
+
+// The journal comes first, so that it outlives the engine that writes to it.
+struct WithJournal {
+    Journal journal;
+};
+
+class Lifetime : public WithJournal, public EngineTest {
+protected:
+    Witness& Add(GameObject& parent, std::string name) {
+        return parent.CreateChild(std::move(name)).AddComponent<Witness>(journal);
+    }
+
+    Journal Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(Lifetime, ATemplateWakesWholeAndItsInactivePartsWaitForActivation) {
+    Ref<Witness> hidden;
+    const Template<Witness> pair = [&](GameObject& parent) -> Witness& {
+        Witness& top = Add(parent, "top");
+        hidden = Add(top.gameObject(), "hidden");
+        hidden->SetObjectActive(false);
+        journal.emplace_back("wired");
+        return top;
+    };
+
+    Instantiate(pair);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("wired", "top Awake", "top OnEnable", "top Start", "top Update", "top LateUpdate"));
+
+    hidden->SetObjectActive(true);
+    EXPECT_THAT(Take(), ElementsAre("hidden Awake", "hidden OnEnable"));
+}
+
+TEST_F(Lifetime, AnObjectDestroyedFromItsOwnUpdateLastsToTheEndOfTheFrame) {
+    const Ref<Witness> doomed = Add(Root(), "doomed");
+    const Ref<Witness> rescued = Add(doomed->gameObject(), "rescued");
+    doomed->react = [&](std::string_view callback) {
+        if (callback != "Update")
+            return;
+        doomed->gameObject().Destroy();
+        doomed->gameObject().Destroy();
+        rescued->gameObject().Detach();
+    };
+    Take();
+
+    Step();
+
+    EXPECT_THAT(Take(), ElementsAre("doomed Start", "rescued Start", "doomed Update", "rescued Update",
+                                    "rescued LateUpdate", "doomed OnDisable", "doomed OnDestroy"));
+    Add(Root(), "taker of the freed slots");
+    EXPECT_FALSE(doomed);
+    EXPECT_TRUE(rescued);
+}
+
+TEST_F(Lifetime, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
+    const Ref<Witness> missing;
+    Add(Root(), "faulty").react = [&](std::string_view callback) {
+        if (callback == "Update")
+            missing->SetEnabled(false);
+    };
+    Add(Root(), "sound");
+
+    Step();
+
+    EXPECT_EQ(errors.Take("Null reference"), 1);
+    EXPECT_THAT(journal, testing::Contains("sound Update"));
+}
+
+TEST_F(Lifetime, ASceneChangeSparesOnlySurvivors) {
+    Ref<Witness> survivor;
+    Ref<Witness> local;
+    const auto first = [&](GameObject& root) {
+        local = Add(root, "local");
+        survivor = Add(local->gameObject(), "survivor");
+        survivor->gameObject().KeepAcrossScenes();
+    };
+    engine.emplace(Engine::Setup{.scenes = {{"First", first}, {"Second", [&](GameObject& root) { Add(root, "new"); }}}});
+
+    const SceneLoad load = World::Current().LoadSceneAsync("Second");
+    Step();
+    EXPECT_FALSE(load.IsDone());
+    Step();
+
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_TRUE(survivor && FindObject("new"));
+    EXPECT_FALSE(local);
+    EXPECT_THROW(World::Current().LoadScene("Third"), std::out_of_range);
+}
+
+TEST_F(Lifetime, ASubscriptionEndsWithItsOwnerOrWhenRemovedDuringARaise) {
+    Event<int> event;
+    std::vector<int> heard;
+    GameObject& remover = Root().CreateChild("remover");
+    GameObject& removed = Root().CreateChild("removed");
+    GameObject& destroyed = Root().CreateChild("destroyed");
+    event.Add(remover, [&](int value) {
+        heard.push_back(value);
+        event.Remove(removed);
+    });
+    event.Add(removed, [&](int) { heard.push_back(-1); });
+    event.Add(destroyed, [&](int) { heard.push_back(-2); });
+    destroyed.Destroy();
+    Step();
+
+    event.Invoke(7);
+
+    EXPECT_THAT(heard, ElementsAre(7));
+}
+
+} // namespace
+} // namespace fk

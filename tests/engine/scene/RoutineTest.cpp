@@ -1,0 +1,84 @@
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+namespace fk {
+namespace {
+
+class Routines : public EngineTest {
+protected:
+    Routine Tick(std::function<Wait()> wait, std::function<void()> onTick = nullptr) {
+        for (;;) {
+            ++ticks;
+            if (onTick)
+                onTick();
+            co_await wait();
+        }
+    }
+
+    Routine Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("inner failure");
+    }
+
+    Routine Await(Routine inner) {
+        co_await inner;
+        ticks = 100;
+    }
+
+    Ref<Component> owner = Spawn<Component>();
+    int ticks = 0;
+};
+
+TEST_F(Routines, OnlyWaitsForGameTimeAndStepsStandStillInAPause) {
+    struct Case {
+        const char* name;
+        std::function<Wait()> wait;
+        int running;
+        int paused;
+    };
+    const Case cases[] = {{"game time", [] { return Seconds(0.29f); }, 3, 0},
+                          {"real time", [] { return RealSeconds(0.29f); }, 3, 3},
+                          {"frames", NextFrame, 60, 60},
+                          {"steps", NextPhysicsStep, 50, 0}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Time::SetScale(1);
+        RoutineHandle handle = owner->StartRoutine(Tick(each.wait));
+        EXPECT_EQ(std::exchange(ticks, 0), 1);
+        RunFor(1);
+        EXPECT_EQ(std::exchange(ticks, 0), each.running);
+        Time::SetScale(0);
+        RunFor(1);
+        EXPECT_EQ(std::exchange(ticks, 0), each.paused);
+        handle.Stop();
+    }
+}
+
+TEST_F(Routines, ARoutineMayEndItselfInAnyWay) {
+    RoutineHandle handle;
+    const std::function<void()> endings[] = {[&] { handle.Stop(); },
+                                             [&] {
+                                                 owner->SetObjectActive(false);
+                                                 owner->SetObjectActive(true);
+                                             },
+                                             [&] { owner->gameObject().Destroy(); }};
+    for (const auto& end : endings) {
+        ticks = 0;
+        handle = owner->StartRoutine(Await(Tick(NextFrame, [&] { ticks == 2 ? end() : void(); })));
+        Step(5);
+        EXPECT_EQ(ticks, 2);
+        EXPECT_FALSE(handle.IsRunning());
+    }
+}
+
+TEST_F(Routines, AFailureInAnAwaitedRoutineEndsItsCallerAndIsLoggedOnce) {
+    const RoutineHandle handle = owner->StartRoutine(Await(Fail()));
+    Step(3);
+
+    EXPECT_EQ(errors.Take("inner failure"), 1);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+} // namespace
+} // namespace fk

@@ -1,0 +1,123 @@
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "support/EngineTest.h"
+#include "support/Matchers.h"
+
+namespace fk {
+namespace {
+
+class Tweens : public EngineTest {
+protected:
+    float X() const { return target.LocalPosition().x; }
+    Tween::Callback Counter() {
+        return [this] { ++calls; };
+    }
+
+    Transform& target = Root().CreateChild("Target").transform();
+    int calls = 0;
+};
+
+TEST_F(Tweens, TheStartValueIsReadWhenTheDelayEnds) {
+    tween::LocalMoveX(target, 20, 1).Delay(0.5f).OnComplete(Counter());
+    RunFor(0.25f);
+    target.SetLocalX(10);
+    target.gameObject().SetActive(false);
+
+    RunFor(0.75f);
+    EXPECT_NEAR(X(), 17.5f, 0.01f);
+    RunFor(1);
+    EXPECT_EQ(X(), 20);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Tweens, OnlyUnscaledOnesRunInAPause) {
+    Time::SetScale(0);
+    tween::LocalMoveX(target, 1, 0.1f);
+    tween::LocalMoveY(target, 1, 0.1f).Unscaled();
+    RunFor(0.2f);
+    EXPECT_THAT(target.LocalPosition(), IsNear({0, 1, 0}));
+}
+
+TEST_F(Tweens, EachWayOfEndingLeavesItsOwnValueAndCallbacks) {
+    const TweenId id("Slide", 4);
+    struct Case {
+        std::function<void()> end;
+        float x;
+        int calls;
+    };
+    const Case cases[] = {{[&] { tween::Kill(id); }, 5, 0},
+                          {[&] { tween::Kill(target); }, 5, 0},
+                          {[&] { tween::Complete(id); }, 10, 1},
+                          {[&] { tween::CompleteSilently(target); }, 10, 0},
+                          {[&] { tween::Kill(TweenId("Slide", 5)); }, 10, 1}};
+    for (const Case& each : cases) {
+        target.SetLocalX(0);
+        tween::LocalMoveX(target, 10, 1).Eased(Ease::Linear).Id(id).OnComplete(Counter());
+        RunFor(0.5f);
+        each.end();
+        RunFor(1);
+        EXPECT_NEAR(X(), each.x, 0.01f);
+        EXPECT_EQ(std::exchange(calls, 0), each.calls);
+    }
+}
+
+TEST_F(Tweens, ACallbackMayKillItsOwnTweenStartOthersAndDestroyTheTarget) {
+    tween::LocalMoveX(target, 1, 0.1f).OnComplete([this] {
+        tween::Complete(target);
+        for (int i = 0; i < 100; ++i)
+            tween::Scale(target, 2, 0.1f).OnComplete(Counter());
+        target.gameObject().Destroy();
+    });
+    RunFor(1);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Tweens, APunchSwingsPastItsRestOnlyWhenElasticAndEndsWhereItBegan) {
+    for (const float elasticity : {0.0f, 1.0f}) {
+        float low = 1;
+        float high = 1;
+        tween::PunchScale(target, 0.5f, 1, {.vibrato = 4, .elasticity = elasticity}).OnUpdate([&] {
+            low = std::min(low, target.LocalScale().x);
+            high = std::max(high, target.LocalScale().x);
+        });
+        RunFor(1.1f);
+        EXPECT_NEAR(high, 1.5f, 0.01f);
+        EXPECT_NEAR(low, 1 - 0.375f * elasticity, 0.01f);
+        EXPECT_EQ(target.LocalScale(), Vec3(1));
+    }
+}
+
+TEST_F(Tweens, JumpsArcAndTurnsTakeTheWayAskedFor) {
+    tween::Jump(target, {4, 0, 0}, 2, 1, 1).Eased(Ease::Linear);
+    tween::LocalRotate(target, {0, 0, 300}, 1).Eased(Ease::Linear);
+    Transform& wheel = Root().CreateChild("Wheel").transform();
+    tween::LocalRotate(wheel, {0, 0, 360}, 1, tween::Turn::Full).Eased(Ease::Linear);
+    RunFor(0.5f);
+
+    EXPECT_THAT(target.Position(), IsNear({2, 2, 0}));
+    EXPECT_NEAR(ToEuler(target.Rotation()).z, 330, 0.01f);
+    EXPECT_THAT(wheel.Up(), IsNear(-worldUp));
+}
+
+TEST_F(Tweens, ASequencePlaysItsTimeLineOnEveryLoop) {
+    for (const LoopType type : {LoopType::Restart, LoopType::Yoyo}) {
+        target.ResetLocal();
+        const Tween sequence = Sequence(target)
+                                   .Append(tween::LocalMoveX(target, 10, 1).Eased(Ease::Linear))
+                                   .Join(tween::LocalMoveY(target, 4, 0.5f))
+                                   .AppendCallback(Counter())
+                                   .Append(tween::LocalMoveX(target, 30, 1).Eased(Ease::Linear))
+                                   .Loops(2, type);
+        RunFor(1.5f);
+        EXPECT_THAT(target.LocalPosition(), IsNear({20, 4, 0}, 0.01f));
+        RunFor(1);
+        EXPECT_NEAR(X(), type == LoopType::Restart ? 5 : 20, 0.01f);
+        RunFor(2);
+        EXPECT_EQ(X(), type == LoopType::Restart ? 30 : 0);
+        EXPECT_FALSE(sequence.IsActive());
+    }
+    EXPECT_EQ(calls, 3) << "A callback runs on the way forward only";
+}
+
+} // namespace
+} // namespace fk
