@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fk {
+
+struct ItemData;
+
+/// A brick.
+class SequencerItem : public Component {
+public:
+    const ItemData* data = nullptr;
+};
+
+} // namespace fk
