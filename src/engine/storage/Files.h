@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Whole files, by full path. What fails throws a `std::system_error` that names the path and the reason.
+namespace fk::files {
+
+/// Where the player's data is kept, with no slash at the end.
+const std::string& DataFolder();
+
+bool Exists(const std::string& path);
+std::string Read(const std::string& path);
+/// Replaces the file in one step, once the new bytes are safely on the disk: a crash or a failure at any point leaves
+/// the old file or the new one, whole. It does not create the folder.
+void Write(const std::string& path, std::string_view bytes);
+/// Does nothing when there is no such file.
+void Delete(const std::string& path);
+/// Moves a file, over any that has the new name.
+void Rename(const std::string& path, const std::string& newPath);
+/// With its parents, unless it is there already.
+void CreateFolder(const std::string& path);
+
+// For the engine.
+void SetDataFolder(std::string path);
+
+} // namespace fk::files
