@@ -4,6 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Devices.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 
 namespace fk {
@@ -14,6 +18,9 @@ Engine::Engine(Setup setup) {
     cosmeticDice = Random(~setup.seed);
     console::Clear();
     input::Reset();
+    Devices::current = &setup.devices;
+    files::SetDataFolder(std::move(setup.dataFolder));
+    preferences::Load();
 
     const bool hasScenes = !setup.scenes.empty();
     world.emplace(std::move(setup.scenes));
@@ -27,6 +34,8 @@ Engine::~Engine() {
     world.reset();
     routines::Clear();
     tween::Clear();
+    preferences::Flush();
+    Devices::current = nullptr;
 }
 
 void Engine::Step(float realSeconds) {
@@ -40,7 +49,10 @@ void Engine::Step(float realSeconds) {
     routines::ResumeAfterUpdate();
     tween::Update();
     world->LateUpdate();
+    if (Time::Frame() == 1)
+        analytics::FinishInitialization();
     world->EndFrame();
+    preferences::Flush();
 }
 
 } // namespace fk

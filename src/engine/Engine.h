@@ -4,15 +4,22 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fk {
+
+class Devices;
 
 /// Runs the game one frame at a time. Everything that varies from run to run comes in from outside, so a test can seed
 /// and step the real game with no window. One engine exists at a time, and the next one starts afresh.
 class Engine {
 public:
     struct Setup {
+        /// They outlive the engine.
+        Devices& devices;
+        /// An existing folder for the save and the preferences.
+        std::string dataFolder;
         std::vector<Scene> scenes;
         /// Loaded at once, unless the list is empty.
         int firstScene = 0;

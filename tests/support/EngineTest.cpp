@@ -20,6 +20,10 @@ int ErrorWatch::Take(std::string_view text) {
     return static_cast<int>(std::erase_if(errors, [&](const auto& error) { return error.find(text) != error.npos; }));
 }
 
+void EngineTest::Restart(std::vector<Scene> scenes) {
+    engine.emplace(Engine::Setup{devices, dataFolder.Path(), std::move(scenes)});
+}
+
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i)
         engine->Step(frameTime);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "support/RecordingDevices.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,12 +40,16 @@ protected:
         return Root().CreateChild(std::move(name)).AddComponent<T>();
     }
 
+    /// Ends the engine and starts a new one on the same data folder.
+    void Restart(std::vector<Scene> scenes = {});
     void Step(int frames = 1);
     /// Steps through that much real time.
     void RunFor(float seconds);
 
     ErrorWatch errors;
-    std::optional<Engine> engine{Engine::Setup{}};
+    TemporaryFolder dataFolder;
+    RecordingDevices devices;
+    std::optional<Engine> engine{Engine::Setup{devices, dataFolder.Path()}};
 };
 
 } // namespace fk

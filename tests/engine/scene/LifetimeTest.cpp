@@ -108,7 +108,7 @@ TEST_F(Lifetime, ASceneChangeSparesOnlySurvivors) {
         survivor = Add(local->gameObject(), "survivor");
         survivor->gameObject().KeepAcrossScenes();
     };
-    engine.emplace(Engine::Setup{.scenes = {{"First", first}, {"Second", [&](GameObject& root) { Add(root, "new"); }}}});
+    Restart({{"First", first}, {"Second", [&](GameObject& root) { Add(root, "new"); }}});
 
     const SceneLoad load = World::Current().LoadSceneAsync("Second");
     Step();
