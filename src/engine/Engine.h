@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/ScenePainter.h"
 #include "engine/scene/World.h"
 
 #include <cstdint>
@@ -31,9 +32,13 @@ public:
 
     /// One frame, `realSeconds` after the last.
     void Step(float realSeconds);
+    /// What the game looks like now, for a window with `windowScale` real pixels to a logical one. The list holds until
+    /// the next call. A run that shows nothing need never ask.
+    const DrawList& Draw(float windowScale) { return painter.Paint(windowScale); }
 
 private:
     std::optional<World> world;
+    ScenePainter painter;
 };
 
 } // namespace fk

@@ -11,6 +11,7 @@
 namespace fk {
 
 class Component;
+class SortingGroup;
 
 /// Whether a search goes into deactivated objects. None goes into objects that are about to be destroyed.
 enum class Search { ActiveOnly, IncludeInactive };
@@ -105,6 +106,7 @@ public:
     GameObject* Find(std::string_view wanted, Search search = Search::ActiveOnly);
 
 private:
+    friend class SortingGroup;
     friend class World;
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
@@ -138,6 +140,8 @@ private:
     }
 
     GameObject* parent = nullptr;
+    /// Kept here because everything drawn looks for its group on every frame.
+    SortingGroup* sortingGroup = nullptr;
     std::unique_ptr<Transform> placement;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace fk {
+
+struct Sprite;
+
+/// Takes points of some flat local space to logical screen pixels.
+struct Projection {
+    Vec2 x{1, 0};
+    Vec2 y{0, 1};
+    Vec2 origin{0};
+
+    Vec2 Vector(Vec2 local) const { return x * local.x + y * local.y; }
+    Vec2 Point(Vec2 local) const { return Vector(local) + origin; }
+    /// The screen area of a local unit square.
+    float Area() const { return std::abs(x.x * y.y - x.y * y.x); }
+};
+
+/// Colours at the corners of a rectangle, blended across it.
+struct CornerColors {
+    Color bottomLeft;
+    Color bottomRight;
+    Color topLeft;
+    Color topRight;
+
+    static CornerColors Vertical(Color bottom, Color top) { return {bottom, bottom, top, top}; }
+    static CornerColors Horizontal(Color left, Color right) { return {left, right, left, right}; }
+};
+
+/// How a sprite is painted into its rectangle.
+struct Brush {
+    Color color = Color::white;
+    /// Multiplies the colour.
+    std::optional<CornerColors> gradient;
+    /// Covers the picture by as much as its alpha says, keeping the silhouette.
+    Color flash = Color::clear;
+    /// Adds light in place of covering what lies below.
+    bool additive = false;
+    /// How far a slanted band of light has swept across. It is out of sight at 0 and at 1.
+    float shine = 0;
+    /// The part of the rectangle that shows, in fractions from its lower left.
+    Rect part{Vec2(0), Vec2(1)};
+    /// Local units to a pixel of a sliced sprite's border; borders too thick for the rectangle shrink. At 0 the sprite
+    /// stretches as a whole.
+    float borderScale = 1;
+};
+
+/// One frame's quads, back to front. Clipping and the choice of a sprite's level happen here, so the host draws it all
+/// with one texture and this much work for a fragment, blended as (one, one minus source alpha):
+///
+///     shape = clamp(texture(atlas, uv) * edge.x + edge.y, 0, 1)
+///     out = shape * color + shape.a * glow
+class DrawList {
+public:
+    /// Read as 0..1.
+    using Bytes = std::array<std::uint8_t, 4>;
+
+    struct Vertex {
+        /// In logical pixels from the lower left of the screen.
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied.
+        Bytes color;
+        /// Its alpha is always 0.
+        Bytes glow;
+        /// Turns a distance field into coverage; (1, 0) for a sprite.
+        Vec2 edge;
+    };
+
+    /// A run of quads for one draw call. A quad is four vertices, wound either way: the triangles 0 1 2 and 0 2 3.
+    struct Batch {
+        std::size_t firstVertex = 0;
+        std::size_t quadCount = 0;
+        /// Large quads that hide what is under them. They need no blending, and `out = texture(atlas, uv) * color`.
+        bool opaque = false;
+    };
+
+    /// So that 16-bit indices reach every vertex of a batch from its first.
+    static constexpr std::size_t maxBatchQuads = 16384;
+
+    /// Empties the list for a window that has `windowScale` real pixels to a logical one.
+    void Begin(float windowScale);
+
+    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const Batch> Batches() const { return batches; }
+    float WindowScale() const { return windowScale; }
+
+    /// Nothing is painted outside this rectangle of the screen. Whoever narrows it puts it back.
+    const Rect& Clip() const { return clip; }
+    void SetClip(const Rect& screenRect) { clip = screenRect; }
+    /// False when the local rectangle is sure to be clipped away.
+    bool Shows(const Projection& projection, const Rect& rect) const;
+
+    /// Paints the sprite over a local rectangle, whatever its pivot.
+    void AddSprite(const Sprite& sprite, const Projection& projection, const Rect& rect, const Brush& brush = {});
+    /// Paints a piece of a distance field.
+    void AddField(const Projection& projection, const Rect& rect, const Rect& uv, Color color, Vec2 edge);
+
+private:
+    using Quad = std::array<Vertex, 4>;
+
+    void AddShining(const Quad& quad, const std::array<float, 4>& bandDistances);
+    void AddClipped(std::span<const Vertex> polygon, bool opaque);
+    void Append(const Quad& quad, bool opaque);
+
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    Rect clip{Vec2(0), screenSize};
+    float windowScale = 1;
+};
+
+} // namespace fk
