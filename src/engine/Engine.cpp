@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Devices.h"
+#include "engine/steering/Steering.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
@@ -48,6 +49,7 @@ void Engine::Step(float realSeconds) {
     world->Update();
     routines::ResumeAfterUpdate();
     tween::Update();
+    steering::Update();
     world->LateUpdate();
     if (Time::Frame() == 1)
         analytics::FinishInitialization();

@@ -1,0 +1,270 @@
+#include "engine/steering/Crowd.h"
+
+namespace fk {
+namespace {
+
+constexpr float longestSubstep = 0.04f;
+/// How far past its own edge a walker looks.
+constexpr float sight = 0.7f;
+/// How deep a walker may press into another.
+constexpr float squeeze = 0.03f;
+/// Overlaps up to this deep are left alone. It exceeds `squeeze`, so that walking and parting never fight.
+constexpr float restingOverlap = 0.04f;
+/// A destination that somebody covers by more than this is taken.
+constexpr float takenOverlap = 0.08f;
+constexpr float arrivalSlack = 0.005f;
+constexpr float reactionTime = 0.08f;
+constexpr float partingSpeed = 3;
+/// A walker is getting nowhere when it nears its destination at less than this part of its speed.
+constexpr float poorProgress = 0.3f;
+/// The frustration of standing blocked for a second and a half.
+constexpr float patience = 1.5f * poorProgress;
+constexpr float shoulderingPace = 0.5f;
+constexpr float right = -1;
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+Vec2 Turned(Vec2 direction, float cosine, float sine) {
+    return {direction.x * cosine - direction.y * sine, direction.x * sine + direction.y * cosine};
+}
+
+Vec2 Limited(Vec2 vector, float maxLength) {
+    const float squared = glm::dot(vector, vector);
+    return squared > maxLength * maxLength ? vector * (maxLength / std::sqrt(squared)) : vector;
+}
+
+bool Avoids(const CrowdMember& self, const CrowdMember& other) {
+    return (self.mask & other.layer) != 0 && &self != &other;
+}
+
+bool Shoulders(const CrowdMember& self, const CrowdMember& other) {
+    return self.gait.shouldering && Avoids(other, self) && !other.gait.shouldering;
+}
+
+/// How readily one member makes room for another that overlaps it.
+float Give(const CrowdMember& self, const CrowdMember& other) {
+    constexpr float standingGive = 0.1f;
+    constexpr float leastGive = 0.01f;
+    if (!Avoids(self, other) || Shoulders(self, other))
+        return 0;
+    return std::max(1 - self.priority, leastGive) * (self.gait.standing ? standingGive : 1);
+}
+
+} // namespace
+
+void Crowd::Step(std::span<CrowdMember> members, float seconds) {
+    if (members.empty() || seconds <= 0)
+        return;
+    sorted.resize(members.size());
+    positions.resize(members.size());
+    neighbours.reserve(members.size());
+    cones.reserve(members.size());
+    largestRadius = std::ranges::max_element(members, {}, &CrowdMember::radius)->radius;
+
+    const int substeps = CeilToInt(seconds / longestSubstep);
+    for (int substep = 0; substep < substeps; ++substep)
+        Substep(members, seconds / substeps);
+}
+
+void Crowd::Substep(std::span<CrowdMember> members, float seconds) {
+    std::ranges::transform(members, positions.begin(), &CrowdMember::position);
+    grid.Build(positions);
+    const std::span<const int> order = grid.Order();
+    std::ranges::transform(order, sorted.begin(), [&](int index) { return members[index]; });
+
+    for (std::size_t place = 0; place < sorted.size(); ++place) {
+        CrowdMember& self = sorted[place];
+        FindNeighbours(self);
+        const Vec2 walked = Walk(self, seconds);
+        self.gait.velocity = walked / seconds;
+        self.position += walked + Separation(self, seconds);
+        members[order[place]] = self;
+    }
+}
+
+void Crowd::FindNeighbours(const CrowdMember& self) {
+    neighbours.clear();
+    const float reach = self.radius + sight;
+    grid.ForEachNear(self.position, reach + largestRadius, [&](int place) {
+        const CrowdMember& other = sorted[place];
+        const Vec2 offset = other.position - self.position;
+        const float squared = glm::dot(offset, offset);
+        const float range = reach + other.radius;
+        if (!(squared < range * range) || !Avoids(self, other))
+            return;
+        const float distance = std::sqrt(squared);
+        // Those on the very same spot fan out, each its own way.
+        const auto anyDirection = [&] {
+            return Vec2(std::cos(&self - sorted.data()), std::sin(&self - sorted.data()));
+        };
+        const Vec2 direction = distance > 1e-5f ? offset / distance : anyDirection();
+        neighbours.push_back({&other, direction, distance, distance - self.radius - other.radius});
+    });
+}
+
+Vec2 Crowd::Walk(CrowdMember& self, float seconds) {
+    Gait& gait = self.gait;
+    const Vec2 toGoal = self.destination - self.position;
+    const float distance = glm::length(toGoal);
+    const float remaining = distance - self.stopDistance;
+    if (!(remaining > arrivalSlack) || self.maxSpeed <= 0) {
+        gait = {};
+        return Vec2(0);
+    }
+
+    const Vec2 ahead = toGoal / distance;
+    const auto isStanding = [](const Neighbour& neighbour) { return neighbour.member->gait.standing; };
+    const bool placeTaken = std::ranges::any_of(neighbours, isStanding) && IsPlaceTaken(self);
+    FindCones(self, ahead, remaining);
+    const auto canBeShouldered = [&](const Cone& cone) {
+        return cone.standing && cone.movable && glm::dot(cone.axis, ahead) > cone.cosine;
+    };
+    gait.shouldering =
+        !placeTaken && (gait.shouldering || gait.frustration > patience) && std::ranges::any_of(cones, canBeShouldered);
+    if (gait.shouldering)
+        std::erase_if(cones, [](const Cone& cone) { return cone.movable; });
+
+    const float stride = std::min(self.maxSpeed * seconds * (gait.shouldering ? shoulderingPace : 1), remaining);
+    const Vec2 wanted = ChooseHeading(gait, ahead, placeTaken) * stride;
+    // Momentum fades on the last few strides, or it would carry the walker round its destination.
+    const float response = Clamp01(std::max(seconds / reactionTime, 2 * stride / remaining));
+    const Vec2 move = KeepOut(self, Limited(Lerp(gait.velocity * seconds, wanted, response), stride));
+
+    const float progress = glm::dot(move, ahead) / stride;
+    constexpr float worthMoving = 0.25f;
+    gait.standing = placeTaken && progress < worthMoving * response;
+    gait.frustration =
+        placeTaken ? 0 : std::clamp(gait.frustration + (poorProgress - progress) * seconds, 0.0f, 2 * patience);
+    return gait.standing ? Vec2(0) : move;
+}
+
+void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
+    constexpr float keepingPace = 0.5f;
+    cones.clear();
+    for (const Neighbour& neighbour : neighbours) {
+        const CrowdMember& other = *neighbour.member;
+        const bool movable = Avoids(other, self);
+        const bool makesWay = movable && !other.gait.standing && other.priority < self.priority;
+        if (neighbour.gap >= remaining || makesWay ||
+            glm::dot(other.gait.velocity, ahead) > keepingPace * self.maxSpeed)
+            continue;
+        // There is no going round one who is on the destination, and one beside it must not hide it.
+        const float clearance = self.radius + other.radius;
+        const float fromGoal = glm::distance(other.position, self.destination);
+        if (fromGoal < clearance - takenOverlap)
+            continue;
+        const float radius = std::min(clearance, fromGoal);
+        const float squaredTangent = neighbour.distance * neighbour.distance - radius * radius;
+        const bool beyondGoal = glm::dot(neighbour.direction, ahead) * neighbour.distance > remaining;
+        if (beyondGoal)
+            continue;
+        const bool touching = squaredTangent <= 0;
+        cones.push_back({.axis = neighbour.direction,
+                         .cosine = touching ? 0 : std::sqrt(squaredTangent) / neighbour.distance,
+                         .sine = touching ? 1 : radius / neighbour.distance,
+                         .standing = other.gait.standing,
+                         .movable = movable});
+    }
+}
+
+Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
+    const auto forwardness = [&](const std::optional<Vec2>& heading) {
+        return heading ? glm::dot(*heading, ahead) : -2;
+    };
+    // Two who meet head on both keep right, and a walker keeps to the side it chose unless the other is much better.
+    constexpr float loyalty = 0.3f;
+    float side = gait.side != 0 ? gait.side : right;
+    std::optional<Vec2> heading = TurnClear(ahead, side, /*standingOnly=*/false);
+    if (heading == ahead) {
+        gait.side = 0;
+        return ahead;
+    }
+    const bool followingWall = gait.side != 0 && gait.frustration > 0 && !placeTaken;
+    if (!followingWall) {
+        const std::optional<Vec2> other = TurnClear(ahead, -side, /*standingOnly=*/false);
+        if (forwardness(other) > forwardness(heading) + (gait.side != 0 ? loyalty : 0.01f)) {
+            heading = other;
+            side = -side;
+        }
+    }
+    gait.side = side;
+    if (forwardness(heading) >= 0)
+        return *heading;
+    if (placeTaken)
+        return ahead;
+
+    // Only those who stand are worth backing away from. Walkers are slid past.
+    heading = TurnClear(ahead, side, /*standingOnly=*/true);
+    constexpr float diagonal = 0.70710678f;
+    return heading && heading != ahead ? *heading : Turned(ahead, diagonal, right * diagonal);
+}
+
+// Turns to one side, from edge to edge of the cones, until the way is clear. Nothing when that takes over a half-turn.
+std::optional<Vec2> Crowd::TurnClear(Vec2 ahead, float side, bool standingOnly) const {
+    constexpr float grazing = 1e-4f;
+    Vec2 heading = ahead;
+    for (bool turned = true; turned;) {
+        turned = false;
+        for (const Cone& cone : cones) {
+            if (glm::dot(cone.axis, heading) <= cone.cosine + grazing || (standingOnly && !cone.standing))
+                continue;
+            heading = Turned(cone.axis, cone.cosine, side * cone.sine);
+            if (Cross(ahead, heading) * side < 0)
+                return std::nullopt;
+            turned = true;
+        }
+    }
+    return heading;
+}
+
+bool Crowd::IsPlaceTaken(const CrowdMember& self) const {
+    bool taken = false;
+    grid.ForEachNear(self.destination, self.radius + largestRadius, [&](int place) {
+        const CrowdMember& other = sorted[place];
+        taken = taken || (other.gait.standing && Avoids(self, other) &&
+                          glm::distance(other.position, self.destination) < self.radius + other.radius - takenOverlap);
+    });
+    return taken;
+}
+
+// Slides along each neighbour in the way. That can lead into an earlier one, so what is left is then cut short.
+Vec2 Crowd::KeepOut(const CrowdMember& self, Vec2 move) const {
+    const auto room = [](const Neighbour& neighbour) { return std::max(neighbour.gap + squeeze, 0.0f); };
+    bool slid = false;
+    for (const Neighbour& neighbour : neighbours) {
+        const float excess = glm::dot(move, neighbour.direction) - room(neighbour);
+        if (excess > 0 && !Shoulders(self, *neighbour.member)) {
+            move -= neighbour.direction * excess;
+            slid = true;
+        }
+    }
+    if (!slid)
+        return move;
+    for (const Neighbour& neighbour : neighbours) {
+        constexpr float rounding = 1e-6f;
+        const float approach = glm::dot(move, neighbour.direction);
+        if (approach > room(neighbour) + rounding && !Shoulders(self, *neighbour.member))
+            move *= room(neighbour) / approach;
+    }
+    return move;
+}
+
+Vec2 Crowd::Separation(const CrowdMember& self, float seconds) const {
+    Vec2 push(0);
+    float shares = 0;
+    for (const Neighbour& neighbour : neighbours) {
+        const float depth = -neighbour.gap - restingOverlap;
+        const float give = depth > 0 ? Give(self, *neighbour.member) : 0;
+        if (give == 0)
+            continue;
+        const float share = give / (give + Give(*neighbour.member, self));
+        push -= neighbour.direction * (depth * share);
+        shares += share;
+    }
+    // Averaged, since the pushes of many neighbours would overshoot together.
+    return Limited(push / std::max(shares, 1.0f), partingSpeed * seconds);
+}
+
+} // namespace fk
