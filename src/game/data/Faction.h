@@ -1,0 +1,7 @@
+#pragma once
+
+namespace fk {
+
+enum class Faction { Player, Enemy };
+
+} // namespace fk
