@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace fk {
+
+class ButtonCool;
+class ButtonPurchase;
+class CanvasGroup;
+class GradientUIBackground;
+class Image;
+class RectTransform;
+class Text;
+
+/// The widgets that every popup has.
+class PopupRefHolder : public Component {
+public:
+    /// The dimmer behind the content.
+    Ref<Image> background;
+    /// The panel that scales and slides.
+    Ref<RectTransform> cont;
+    Ref<Text> contentText;
+    Ref<Text> titleText;
+    Ref<ButtonCool> slidingButtonClose;
+    Ref<ButtonCool> baseButtonClose;
+    Ref<CanvasGroup> canvas;
+    Ref<ButtonPurchase> baseButtonPurchase;
+    Ref<ButtonCool> baseButtonCool;
+    std::vector<Ref<GradientUIBackground>> gradientUIBackgrounds;
+};
+
+} // namespace fk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ui/widgets/EffectIcon.h"
+#include "scenes/theme/Pieces.h"
+
+namespace fk {
+
+class Bank;
+class BetterFillBar;
+class FloatingTextManager;
+class GenericCurrencyCartel;
+class InfoMessage;
+class TrackBlockUI;
+
+/// A full bar in an ink trough, with a white trail. Any height from 16 up.
+BetterFillBar& BuildFillBar(Parent parent, Place place, Color color);
+/// The same look for a bar driven by an image's fill amount. Returns that image, empty; the trough is its parent.
+Image& BuildProgressBar(Parent parent, Place place, Color color);
+/// Hidden. `size` is the side of its square.
+EffectIcon& BuildEffectIcon(Parent parent, UIEffectType type, float size);
+
+/// On a canvas of its own. The counters that show line up at the right of the top bar, each 250 wide with its gap.
+Bank& BuildBank(Parent parent);
+/// Best about 260 x 300.
+GenericCurrencyCartel& BuildCurrencyCard(Parent parent, Place place);
+
+/// Covers its parent, which has to cover the screen.
+FloatingTextManager& BuildFloatingTexts(Parent parent);
+/// On a canvas of its own.
+InfoMessage& BuildToast(Parent parent);
+/// The place is that of one square cell; a wider brick grows to both sides.
+TrackBlockUI& BuildBrickPicture(Parent parent, Place cell);
+
+} // namespace fk
