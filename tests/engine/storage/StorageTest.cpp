@@ -1,0 +1,68 @@
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "support/EngineTest.h"
+
+#include <filesystem>
+
+namespace fk {
+namespace {
+
+class Storage : public EngineTest {
+protected:
+    const std::string file = dataFolder.Path() + "/file";
+    const std::string store = dataFolder.Path() + "/preferences.json";
+};
+
+TEST_F(Storage, AWriteReplacesTheWholeFile) {
+    const std::string large = std::string(50'000, 'x') + '\0' + "end";
+    for (const std::string& bytes : {large, std::string("short"), std::string()}) {
+        files::Write(file, bytes);
+        EXPECT_EQ(files::Read(file), bytes);
+    }
+    files::Delete(file);
+    files::Delete(file);
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder.Path()));
+    EXPECT_THROW(files::Read(file), std::system_error);
+}
+
+TEST_F(Storage, AFullDiskLeavesTheOldFileWhole) {
+    files::Write(file, "old");
+    std::filesystem::create_symlink("/dev/full", file + ".tmp");
+    EXPECT_THROW(files::Write(file, "new"), std::system_error);
+    EXPECT_EQ(files::Read(file), "old");
+    EXPECT_FALSE(files::Exists(file + ".tmp"));
+}
+
+TEST_F(Storage, PreferencesReachTheDiskByTheEndOfTheFrame) {
+    preferences::SetInt("Count", -3);
+    preferences::SetString("Name", "two\n\"lines\"");
+    Step();
+    preferences::Load();
+    EXPECT_EQ(preferences::GetInt("Count"), -3);
+    EXPECT_EQ(preferences::GetString("Name"), "two\n\"lines\"");
+    EXPECT_EQ(preferences::GetInt("Name", 7), 7);
+
+    preferences::DeleteAll();
+    Restart();
+    EXPECT_FALSE(preferences::HasKey("Count"));
+}
+
+TEST_F(Storage, ADamagedStoreReadsAsEmpty) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string damage : {"", R"({"Count": 1)", "[1]", R"({"Count": 1, "Z": {}})", "\xff", deep.c_str()}) {
+        files::Write(store, damage);
+        Restart();
+        EXPECT_FALSE(preferences::HasKey("Count")) << damage.substr(0, 30);
+    }
+}
+
+TEST_F(Storage, UnwritablePreferencesAreReportedOnceAndKeptInMemory) {
+    std::filesystem::remove(dataFolder.Path());
+    preferences::SetInt("Count", 2);
+    Step(3);
+    EXPECT_EQ(errors.Take("not saved"), 1);
+    EXPECT_EQ(preferences::GetInt("Count"), 2);
+}
+
+} // namespace
+} // namespace fk
