@@ -76,6 +76,11 @@ int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 
+/// A sum that stops at the limits of int.
+inline int SaturatingAdd(int a, int b) {
+    return SaturateToInt(static_cast<double>(a) + b);
+}
+
 /// Turns about z, then x, then y.
 Quat FromEuler(Vec3 degrees);
 /// Each angle is in [0, 360).

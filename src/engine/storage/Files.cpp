@@ -42,14 +42,17 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ignored);
 }
 
-std::string Read(const std::string& path) {
+std::string Read(const std::string& path, std::size_t maxBytes) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         Fail("read", path);
     std::string bytes;
     std::array<char, 1 << 14> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
         bytes.append(block.data(), count);
+        if (bytes.size() > maxBytes)
+            throw std::system_error(std::make_error_code(std::errc::file_too_large), "Cannot read " + path);
+    }
     if (std::ferror(file.get()))
         Fail("read", path);
     return bytes;

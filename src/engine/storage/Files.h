@@ -10,7 +10,8 @@ namespace fk::files {
 const std::string& DataFolder();
 
 bool Exists(const std::string& path);
-std::string Read(const std::string& path);
+/// Fails for a file of more than `maxBytes`, without reading all of it.
+std::string Read(const std::string& path, std::size_t maxBytes = std::string::npos);
 /// Replaces the file in one step, once the new bytes are safely on the disk: a crash or a failure at any point leaves
 /// the old file or the new one, whole. It does not create the folder.
 void Write(const std::string& path, std::string_view bytes);

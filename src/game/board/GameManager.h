@@ -4,10 +4,13 @@
 
 namespace fk {
 
+struct LevelData;
+
 /// The flow of a level.
 class GameManager : public Component {
 public:
     Ref<BattleManager> battleManager;
+    const LevelData* currentLevelData = nullptr;
 
     void Init() {}
     void StartGame() {}

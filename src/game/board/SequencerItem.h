@@ -9,7 +9,7 @@ struct ItemData;
 /// A brick.
 class SequencerItem : public Component {
 public:
-    const ItemData* data = nullptr;
+    const ItemData* Data() const { return nullptr; }
 };
 
 } // namespace fk

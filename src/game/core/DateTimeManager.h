@@ -1,14 +1,8 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
+#include "engine/platform/DateTime.h"
 
 namespace fk {
-
-/// Counted in the smallest step that its stored text can hold, a ten-millionth of a second.
-using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-/// A reading of the local wall clock, with no time zone.
-using DateTime = std::chrono::local_time<TimeSpan>;
 
 /// The device's clock, shifted by an offset that the cheats menu keeps in the preferences.
 class DateTimeManager {
@@ -17,11 +11,8 @@ public:
     static TimeSpan GetTimeGap();
     static void SetTimeGap(TimeSpan gap);
 
-    /// Without the offset.
-    static DateTime GetDeviceDateTime();
-    static DateTime GetNowDateTime();
-    /// The midnight at which the shifted day began.
-    static DateTime GetTodayDateTime();
+    static DateTime GetNowDateTime() { return DateTime::Now() + GetTimeGap(); }
+    static DateTime GetTodayDateTime() { return GetNowDateTime().Date(); }
 };
 
 } // namespace fk

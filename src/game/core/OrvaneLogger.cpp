@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <optional>
@@ -41,11 +41,11 @@ void Write(LogType type, std::string_view message, LogCategory category, LogTarg
 
 } // namespace
 
-LogItem::LogItem(std::string_view message, LogType type, LogCategory category, LogTarget target, std::time_t time)
+LogItem::LogItem(std::string_view message, LogType type, LogCategory category, LogTarget target, DateTime time)
     : message(message), logType(type), logCategory(category), target(target), targetName(NameOf(target)), time(time) {}
 
 std::string LogItem::timeStamp() const {
-    return fmt::format("{:%H:%M:%S}", fmt::localtime(time));
+    return time.TimeOfDayText();
 }
 
 std::string LogItem::ToString() const {
@@ -68,7 +68,7 @@ void OrvaneLogger::LogError(std::string_view message, LogCategory category, LogT
 void OrvaneLogger::AddToLog(std::string_view message, LogCategory category, LogType type, LogTarget target) {
     if (!journal)
         ClearAllLogItems();
-    const LogItem& item = journal->logItems.emplace_back(message, type, category, target, std::time(nullptr));
+    const LogItem& item = journal->logItems.emplace_back(message, type, category, target, DateTime::Now());
     if (journal->knownSenders.insert(item.targetName).second)
         journal->senders.push_back(item.targetName);
     if (journal->logItems.size() > maxLogItems)

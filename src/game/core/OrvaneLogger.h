@@ -2,8 +2,8 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/DateTime.h"
 
-#include <ctime>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -18,14 +18,14 @@ using LogTarget = Ref<const Object>;
 
 /// One call to the logger.
 struct LogItem {
-    LogItem(std::string_view message, LogType type, LogCategory category, LogTarget target, std::time_t time);
+    LogItem(std::string_view message, LogType type, LogCategory category, LogTarget target, DateTime time);
 
     std::string message;
     LogType logType;
     LogCategory logCategory;
     LogTarget target;
     std::string targetName;
-    std::time_t time;
+    DateTime time;
 
     /// "HH:mm:ss" on the local clock. Made on demand, since hardly any entry is ever read.
     std::string timeStamp() const;

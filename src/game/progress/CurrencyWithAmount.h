@@ -1,12 +1,12 @@
 #pragma once
 
-namespace fk {
+#include "game/data/CurrencyType.h"
 
-enum class CurrencyType;
+namespace fk {
 
 /// So much of one currency, as a reward shows it.
 struct CurrencyWithAmount {
-    CurrencyType type{};
+    CurrencyType type = CurrencyType::Soft;
     int amount = 0;
 };
 

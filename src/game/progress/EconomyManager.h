@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/data/Economy.h"
+#include "game/data/EconomyData.h"
 
 #include <map>
 #include <string>
@@ -10,9 +10,6 @@
 namespace fk {
 
 struct CurrencyWithAmount;
-
-/// Why an amount was added or spent.
-enum class PlacementTransaction { NotSpecified, Cheat, RerollXPUpgrade, ProgressTrack, UpgradesShop, UpgradesTracks };
 
 /// The one writer of the player's currencies. Every change is saved at once and shown on the scene's bank. Nothing here
 /// throws: a failure is logged, and a change that could not be saved still holds in memory.
@@ -49,8 +46,6 @@ private:
     const Currency& RecordOf(CurrencyType type) const;
     void ShowAdded(const Currency& currency, bool gained, PlacementTransaction placement) const;
     void ShowReset(const Currency& currency) const;
-
-    std::map<CurrencyType, int> currenciesAmount;
 };
 
 } // namespace fk
