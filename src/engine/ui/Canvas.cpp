@@ -1,0 +1,119 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/draw/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectClip.h"
+
+#include <algorithm>
+
+namespace fk {
+namespace {
+
+/// What groups and clips hand down the tree.
+struct Inherited {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    Rect clip{Vec2(0), screenSize};
+
+    void Apply(const CanvasGroup& group) {
+        alpha *= Clamp01(group.alpha);
+        blocksRaycasts = blocksRaycasts && group.blocksRaycasts;
+    }
+
+    void ClipTo(const RectTransform& rect) {
+        const std::array<Vec3, 4> corners = rect.WorldCorners();
+        clip.min = glm::max(clip.min, Vec2(glm::min(corners[0], corners[2])));
+        clip.max = glm::max(clip.min, glm::min(clip.max, Vec2(glm::max(corners[0], corners[2]))));
+    }
+};
+
+/// Calls `visit(graphic, inherited)` back to front for all that belongs to the canvas.
+template <class Visitor>
+void Walk(const Canvas& canvas, const GameObject& object, Inherited inherited, const Visitor& visit) {
+    Graphic* graphic = nullptr;
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled() || component.get() == &canvas)
+            continue;
+        if (auto* found = dynamic_cast<Graphic*>(component.get()))
+            graphic = found;
+        else if (const auto* group = dynamic_cast<CanvasGroup*>(component.get()))
+            inherited.Apply(*group);
+        else if (dynamic_cast<RectClip*>(component.get()))
+            inherited.ClipTo(RectOf(object));
+        else if (dynamic_cast<Canvas*>(component.get()))
+            return;
+    }
+    if (graphic)
+        visit(*graphic, inherited);
+    for (const auto& child : object.Children())
+        if (child->IsActiveSelf())
+            Walk(canvas, *child, inherited, visit);
+}
+
+template <class Visitor>
+void Walk(const Canvas& canvas, const Visitor& visit) {
+    Inherited inherited;
+    for (const RectTransform* above = RectOf(canvas).ParentRect(); above; above = above->ParentRect())
+        if (const auto* group = above->gameObject().GetComponent<CanvasGroup>(); group && group->IsEnabled())
+            inherited.Apply(*group);
+    Walk(canvas, canvas.gameObject(), inherited, visit);
+}
+
+} // namespace
+
+std::vector<Canvas*> Canvas::OverlaysFrontToBack() {
+    std::vector<Canvas*> overlays;
+    std::ranges::copy_if(ActiveSet<Canvas>::All(), std::back_inserter(overlays), &Canvas::IsOverlay);
+    std::ranges::sort(overlays, std::greater(),
+                      [](const Canvas* canvas) { return std::pair(canvas->sorting.order, canvas->GetInstanceID()); });
+    return overlays;
+}
+
+Graphic* Canvas::HitTest(Vec2 screenPoint) const {
+    Graphic* hit = nullptr;
+    Walk(*this, [&](Graphic& graphic, const Inherited& inherited) {
+        if (graphic.raycastTarget && inherited.blocksRaycasts && inherited.clip.Contains(screenPoint) &&
+            graphic.Covers(screenPoint))
+            hit = &graphic;
+    });
+    return hit;
+}
+
+void Canvas::Paint(DrawList& list, const Projection& view) {
+    const Rect outerClip = list.Clip();
+    Walk(*this, [&](Graphic& graphic, const Inherited& inherited) {
+        const Color tint = graphic.color * color.WithAlpha(color.a * inherited.alpha);
+        if (tint.a <= 0)
+            return;
+        list.SetClip(inherited.clip);
+        graphic.Paint(list, view, tint);
+    });
+    list.SetClip(outerClip);
+}
+
+void Canvas::OnEnable() {
+    Drawable::OnEnable();
+    membership.Join(*this);
+}
+
+void Canvas::OnDisable() {
+    membership.Leave();
+    Drawable::OnDisable();
+}
+
+Canvas& CreateOverlayCanvas(GameObject& parent, std::string name, int order) {
+    GameObject& object = parent.CreateChild<RectTransform>(std::move(name));
+    RectOf(object).SetSize(screenSize);
+    object.transform().SetPosition({screenSize / 2.0f, 0});
+    object.AddComponent<CanvasScaler>();
+    return object.AddComponent<Canvas>(Sorting{SortingLayer::Overlay, order});
+}
+
+Canvas& CreateWorldCanvas(GameObject& parent, std::string name, Sorting place) {
+    GameObject& object = parent.CreateChild<RectTransform>(std::move(name));
+    object.transform().SetLocalScale(1 / pixelsPerUnit);
+    return object.AddComponent<Canvas>(place);
+}
+
+} // namespace fk

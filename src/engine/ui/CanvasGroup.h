@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fk {
+
+/// Fades its object and everything below it as one.
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+    /// Off, the pointer goes through all of it. The alpha has no say in that.
+    bool blocksRaycasts = true;
+};
+
+} // namespace fk
