@@ -10,6 +10,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
 
 namespace fk {
 
@@ -19,6 +21,7 @@ Engine::Engine(Setup setup) {
     cosmeticDice = Random(~setup.seed);
     console::Clear();
     input::Reset();
+    ui::ResetPointer();
     Devices::current = &setup.devices;
     files::SetDataFolder(std::move(setup.dataFolder));
     preferences::Load();
@@ -28,6 +31,7 @@ Engine::Engine(Setup setup) {
     if (hasScenes) {
         world->LoadScene(setup.firstScene);
         world->EndFrame();
+        ui::UpdateLayout();
     }
 }
 
@@ -42,6 +46,7 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     Time::BeginFrame(realSeconds);
     input::BeginFrame();
+    ui::DispatchPointer();
     while (Time::TakeStep()) {
         world->FixedUpdate();
         routines::ResumeAfterPhysicsStep();
@@ -54,6 +59,7 @@ void Engine::Step(float realSeconds) {
     if (Time::Frame() == 1)
         analytics::FinishInitialization();
     world->EndFrame();
+    ui::UpdateLayout();
     preferences::Flush();
 }
 
