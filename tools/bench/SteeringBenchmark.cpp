@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/steering/Steering.h"
+#include "support/RecordingDevices.h"
+#include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
 
@@ -61,7 +63,9 @@ struct Crossing {
 Crossing Cross(int columns, int rows) {
     Crossing crossing;
     for (const bool timed : {true, false}) {
-        Engine engine({.seed = 1});
+        const TemporaryFolder dataFolder;
+        RecordingDevices devices;
+        Engine engine({.devices = devices, .dataFolder = dataFolder.Path(), .seed = 1});
         AddCrowd(columns, rows, 1);
         AddCrowd(columns, rows, -1);
         const double start = CpuMicroseconds();

@@ -19,7 +19,6 @@ constexpr float partingSpeed = 3;
 constexpr float poorProgress = 0.3f;
 /// The frustration of standing blocked for a second and a half.
 constexpr float patience = 1.5f * poorProgress;
-constexpr float shoulderingPace = 0.5f;
 constexpr float right = -1;
 
 float Cross(Vec2 a, Vec2 b) {
@@ -39,17 +38,39 @@ bool Avoids(const CrowdMember& self, const CrowdMember& other) {
     return (self.mask & other.layer) != 0 && &self != &other;
 }
 
-bool Shoulders(const CrowdMember& self, const CrowdMember& other) {
-    return self.gait.shouldering && Avoids(other, self) && !other.gait.shouldering;
+/// Whether `other` is an agent who only holds its place, unlike a body, which cannot be slipped past.
+bool IsBystander(const CrowdMember& other, const CrowdMember& self) {
+    return other.gait.standing && Avoids(other, self);
+}
+
+/// How far apart the centres of two members should stay.
+float Clearance(const CrowdMember& a, const CrowdMember& b) {
+    constexpr float core = 0.6f;
+    if (a.gait.slipping && IsBystander(b, a))
+        return b.radius * core;
+    if (b.gait.slipping && IsBystander(a, b))
+        return a.radius * core;
+    return a.radius + b.radius;
+}
+
+/// Whether `other` is on the destination of `self` and means to stay.
+bool TakesPlaceOf(const CrowdMember& other, const CrowdMember& self) {
+    const float covering = self.radius + other.radius - takenOverlap;
+    const float fromGoal = glm::distance(other.position, self.destination);
+    if (!(fromGoal < covering))
+        return false;
+    const bool rivals = glm::distance(other.destination, self.destination) < covering;
+    if (rivals)
+        return other.gait.standing || fromGoal <= glm::distance(self.position, self.destination);
+    // Two who are on each other's place would wait for ever.
+    return other.gait.standing && glm::distance(self.position, other.destination) >= covering;
 }
 
 /// How readily one member makes room for another that overlaps it.
 float Give(const CrowdMember& self, const CrowdMember& other) {
     constexpr float standingGive = 0.1f;
     constexpr float leastGive = 0.01f;
-    if (!Avoids(self, other) || Shoulders(self, other))
-        return 0;
-    return std::max(1 - self.priority, leastGive) * (self.gait.standing ? standingGive : 1);
+    return Avoids(self, other) ? std::max(1 - self.priority, leastGive) * (self.gait.standing ? standingGive : 1) : 0;
 }
 
 } // namespace
@@ -59,6 +80,7 @@ void Crowd::Step(std::span<CrowdMember> members, float seconds) {
         return;
     sorted.resize(members.size());
     positions.resize(members.size());
+    nearby.resize(members.size());
     neighbours.reserve(members.size());
     cones.reserve(members.size());
     largestRadius = std::ranges::max_element(members, {}, &CrowdMember::radius)->radius;
@@ -85,23 +107,28 @@ void Crowd::Substep(std::span<CrowdMember> members, float seconds) {
 }
 
 void Crowd::FindNeighbours(const CrowdMember& self) {
-    neighbours.clear();
+    // Whether a candidate is near is too hard to predict for a branch: each is written down, and only some are kept.
     const float reach = self.radius + sight;
+    int count = 0;
     grid.ForEachNear(self.position, reach + largestRadius, [&](int place) {
         const CrowdMember& other = sorted[place];
         const Vec2 offset = other.position - self.position;
-        const float squared = glm::dot(offset, offset);
         const float range = reach + other.radius;
-        if (!(squared < range * range) || !Avoids(self, other))
-            return;
-        const float distance = std::sqrt(squared);
-        // Those on the very same spot fan out, each its own way.
-        const auto anyDirection = [&] {
-            return Vec2(std::cos(&self - sorted.data()), std::sin(&self - sorted.data()));
-        };
-        const Vec2 direction = distance > 1e-5f ? offset / distance : anyDirection();
-        neighbours.push_back({&other, direction, distance, distance - self.radius - other.radius});
+        nearby[count] = place;
+        count += glm::dot(offset, offset) < range * range;
     });
+
+    neighbours.clear();
+    for (const int place : std::span(nearby).first(count)) {
+        const CrowdMember& other = sorted[place];
+        if (!Avoids(self, other))
+            continue;
+        const Vec2 offset = other.position - self.position;
+        const float distance = glm::length(offset);
+        // Those on the very same spot part in a direction of their own.
+        const Vec2 direction = distance > 1e-5f ? offset / distance : Vec2(std::cos(place), std::sin(place));
+        neighbours.push_back({&other, direction, distance, distance - Clearance(self, other)});
+    }
 }
 
 Vec2 Crowd::Walk(CrowdMember& self, float seconds) {
@@ -115,29 +142,29 @@ Vec2 Crowd::Walk(CrowdMember& self, float seconds) {
     }
 
     const Vec2 ahead = toGoal / distance;
-    const auto isStanding = [](const Neighbour& neighbour) { return neighbour.member->gait.standing; };
-    const bool placeTaken = std::ranges::any_of(neighbours, isStanding) && IsPlaceTaken(self);
+    const bool placeTaken = (gait.standing || gait.side != 0 || gait.frustration > 0) && IsPlaceTaken(self);
     FindCones(self, ahead, remaining);
-    const auto canBeShouldered = [&](const Cone& cone) {
-        return cone.standing && cone.movable && glm::dot(cone.axis, ahead) > cone.cosine;
-    };
-    gait.shouldering =
-        !placeTaken && (gait.shouldering || gait.frustration > patience) && std::ranges::any_of(cones, canBeShouldered);
-    if (gait.shouldering)
-        std::erase_if(cones, [](const Cone& cone) { return cone.movable; });
-
-    const float stride = std::min(self.maxSpeed * seconds * (gait.shouldering ? shoulderingPace : 1), remaining);
+    const float stride = std::min(self.maxSpeed * seconds, remaining);
     const Vec2 wanted = ChooseHeading(gait, ahead, placeTaken) * stride;
     // Momentum fades on the last few strides, or it would carry the walker round its destination.
     const float response = Clamp01(std::max(seconds / reactionTime, 2 * stride / remaining));
-    const Vec2 move = KeepOut(self, Limited(Lerp(gait.velocity * seconds, wanted, response), stride));
+    const Vec2 move = KeepOut(Limited(Lerp(gait.velocity * seconds, wanted, response), stride));
 
     const float progress = glm::dot(move, ahead) / stride;
-    constexpr float worthMoving = 0.25f;
-    gait.standing = placeTaken && progress < worthMoving * response;
-    gait.frustration =
-        placeTaken ? 0 : std::clamp(gait.frustration + (poorProgress - progress) * seconds, 0.0f, 2 * patience);
-    return gait.standing ? Vec2(0) : move;
+    if (placeTaken && progress < poorProgress * response) {
+        gait = {};
+        return Vec2(0);
+    }
+    gait.standing = false;
+    gait.frustration = std::clamp(gait.frustration + (poorProgress - progress) * seconds, 0.0f, 2 * patience);
+    gait.slipping = !placeTaken && (gait.frustration > patience || (gait.slipping && IsAmongBystanders(self)));
+    return move;
+}
+
+bool Crowd::IsAmongBystanders(const CrowdMember& self) const {
+    return std::ranges::any_of(neighbours, [&](const Neighbour& neighbour) {
+        return IsBystander(*neighbour.member, self) && neighbour.distance < self.radius + neighbour.member->radius;
+    });
 }
 
 void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
@@ -145,27 +172,20 @@ void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
     cones.clear();
     for (const Neighbour& neighbour : neighbours) {
         const CrowdMember& other = *neighbour.member;
-        const bool movable = Avoids(other, self);
-        const bool makesWay = movable && !other.gait.standing && other.priority < self.priority;
-        if (neighbour.gap >= remaining || makesWay ||
-            glm::dot(other.gait.velocity, ahead) > keepingPace * self.maxSpeed)
+        const bool walksAlong = glm::dot(other.gait.velocity, ahead) > keepingPace * self.maxSpeed;
+        const bool makesWay = other.priority < self.priority && !other.gait.standing && Avoids(other, self);
+        if (walksAlong || makesWay)
             continue;
-        // There is no going round one who is on the destination, and one beside it must not hide it.
-        const float clearance = self.radius + other.radius;
-        const float fromGoal = glm::distance(other.position, self.destination);
-        if (fromGoal < clearance - takenOverlap)
-            continue;
-        const float radius = std::min(clearance, fromGoal);
-        const float squaredTangent = neighbour.distance * neighbour.distance - radius * radius;
-        const bool beyondGoal = glm::dot(neighbour.direction, ahead) * neighbour.distance > remaining;
-        if (beyondGoal)
-            continue;
-        const bool touching = squaredTangent <= 0;
-        cones.push_back({.axis = neighbour.direction,
-                         .cosine = touching ? 0 : std::sqrt(squaredTangent) / neighbour.distance,
-                         .sine = touching ? 1 : radius / neighbour.distance,
-                         .standing = other.gait.standing,
-                         .movable = movable});
+        float radius = neighbour.distance - neighbour.gap;
+        if (remaining < neighbour.distance + radius) {
+            // There is no going round one who has taken the destination, and one beside it must not hide it.
+            const bool beyondGoal = glm::dot(neighbour.direction, ahead) * neighbour.distance > remaining;
+            if ((beyondGoal && neighbour.gap > 0) || TakesPlaceOf(other, self))
+                continue;
+            radius = std::clamp(glm::distance(other.position, self.destination), radius - takenOverlap, radius);
+        }
+        const float sine = radius < neighbour.distance ? radius / neighbour.distance : 1;
+        cones.push_back({neighbour.direction, std::sqrt(1 - sine * sine), sine, other.gait.standing});
     }
 }
 
@@ -190,10 +210,10 @@ Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
         }
     }
     gait.side = side;
+    if (placeTaken)
+        return forwardness(heading) > poorProgress ? *heading : ahead;
     if (forwardness(heading) >= 0)
         return *heading;
-    if (placeTaken)
-        return ahead;
 
     // Only those who stand are worth backing away from. Walkers are slid past.
     heading = TurnClear(ahead, side, /*standingOnly=*/true);
@@ -223,19 +243,18 @@ bool Crowd::IsPlaceTaken(const CrowdMember& self) const {
     bool taken = false;
     grid.ForEachNear(self.destination, self.radius + largestRadius, [&](int place) {
         const CrowdMember& other = sorted[place];
-        taken = taken || (other.gait.standing && Avoids(self, other) &&
-                          glm::distance(other.position, self.destination) < self.radius + other.radius - takenOverlap);
+        taken = taken || (Avoids(self, other) && TakesPlaceOf(other, self));
     });
     return taken;
 }
 
 // Slides along each neighbour in the way. That can lead into an earlier one, so what is left is then cut short.
-Vec2 Crowd::KeepOut(const CrowdMember& self, Vec2 move) const {
+Vec2 Crowd::KeepOut(Vec2 move) const {
     const auto room = [](const Neighbour& neighbour) { return std::max(neighbour.gap + squeeze, 0.0f); };
     bool slid = false;
     for (const Neighbour& neighbour : neighbours) {
         const float excess = glm::dot(move, neighbour.direction) - room(neighbour);
-        if (excess > 0 && !Shoulders(self, *neighbour.member)) {
+        if (excess > 0) {
             move -= neighbour.direction * excess;
             slid = true;
         }
@@ -245,7 +264,7 @@ Vec2 Crowd::KeepOut(const CrowdMember& self, Vec2 move) const {
     for (const Neighbour& neighbour : neighbours) {
         constexpr float rounding = 1e-6f;
         const float approach = glm::dot(move, neighbour.direction);
-        if (approach > room(neighbour) + rounding && !Shoulders(self, *neighbour.member))
+        if (approach > room(neighbour) + rounding)
             move *= room(neighbour) / approach;
     }
     return move;

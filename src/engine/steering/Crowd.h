@@ -22,8 +22,8 @@ struct Gait {
     float side = 0;
     /// It has arrived, or is as near as it can get to a place that is taken.
     bool standing = true;
-    /// It gave up on going round the agents that stand in its way, and is easing through them.
-    bool shouldering = false;
+    /// It gave up on going round the agents who stand in its way, and slips between them, overlapping their rims.
+    bool slipping = false;
 };
 
 struct CrowdMember {
@@ -65,17 +65,17 @@ private:
         float cosine;
         float sine;
         bool standing;
-        bool movable;
     };
 
     void Substep(std::span<CrowdMember> members, float seconds);
     void FindNeighbours(const CrowdMember& self);
     Vec2 Walk(CrowdMember& self, float seconds);
+    bool IsAmongBystanders(const CrowdMember& self) const;
     void FindCones(const CrowdMember& self, Vec2 ahead, float remaining);
     Vec2 ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const;
     std::optional<Vec2> TurnClear(Vec2 ahead, float side, bool standingOnly) const;
     bool IsPlaceTaken(const CrowdMember& self) const;
-    Vec2 KeepOut(const CrowdMember& self, Vec2 move) const;
+    Vec2 KeepOut(Vec2 move) const;
     Vec2 Separation(const CrowdMember& self, float seconds) const;
 
     SpatialGrid grid;
@@ -83,7 +83,8 @@ private:
     /// The members in the grid's order, so that neighbours lie together in memory.
     std::vector<CrowdMember> sorted;
     std::vector<Vec2> positions;
-    // Both are about the member that is being moved.
+    // These are about the member that is being moved.
+    std::vector<int> nearby;
     std::vector<Neighbour> neighbours;
     std::vector<Cone> cones;
 };

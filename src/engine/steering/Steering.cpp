@@ -10,7 +10,8 @@ Crowd crowd;
 std::vector<CrowdMember> members;
 
 CrowdMember AsMember(const AvoidanceBody& body) {
-    return {.position = body.transform().Position(), .radius = body.radius, .layer = body.layer};
+    const Vec2 position = body.transform().Position();
+    return {.position = position, .destination = position, .radius = body.radius, .layer = body.layer};
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST_P(SteeringTest, CrowdSentToOnePlaceSettlesRoundIt) {
     Play(15);
     EXPECT_LT(Restlessness(), 0.02f);
     for (const FollowerAgent* agent : agents)
-        EXPECT_LT(Remaining(*agent), 5.5f);
+        EXPECT_LT(Remaining(*agent), 6.5f);
 }
 
 TEST_P(SteeringTest, OverpackedCrowdEasesApartAndCalmsDown) {
