@@ -9,7 +9,7 @@ class DrawList;
 struct Projection;
 
 /// Something that a canvas draws in its object's rectangle. Parents are drawn before their children, and siblings in
-/// order.
+/// order. An object has one at most.
 class Graphic : public Visual {
 public:
     /// Whether the pointer stops at it. It does so even when it is fully transparent.
