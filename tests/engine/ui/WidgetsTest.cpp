@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/ConsoleView.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Gradient.h"
