@@ -36,10 +36,16 @@ Object::~Object() {
     freeSlots.push_back(slot);
 }
 
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
+    const std::string name = demangled ? demangled.get() : type.name();
+    constexpr std::string_view ours = "fk::";
+    return name.starts_with(ours) ? name.substr(ours.size()) : name;
+}
+
 void ThrowNullReference(const std::type_info& pointerType) {
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), std::free);
-    throw std::logic_error(fmt::format("Null reference ({})", name ? name.get() : pointerType.name()));
+    throw std::logic_error(fmt::format("Null reference ({})", TypeName(pointerType)));
 }
 
 } // namespace fk

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -29,6 +30,8 @@ private:
     int id = 0;
 };
 
+/// A type's name as the source spells it, for messages.
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowNullReference(const std::type_info& pointerType);
 
 /// A weak reference: it reads as null once its target is gone. Going through a null one throws, which the engine logs.

@@ -11,6 +11,7 @@ class GameManager : public Component {
 public:
     Ref<BattleManager> battleManager;
     const LevelData* currentLevelData = nullptr;
+    bool isOn = false;
 
     void Init() {}
     void StartGame() {}

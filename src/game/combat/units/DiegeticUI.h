@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/combat/units/UIEffectType.h"
 
 #include <map>
 
@@ -11,6 +10,7 @@ class BattleActor;
 class BetterFillBar;
 class EffectIcon;
 class RectTransform;
+enum class UIEffectType;
 
 /// The display over a unit's head: its life bar and a row of status icons. It stays hidden until the first wound.
 class DiegeticUI : public Component {

@@ -4,12 +4,14 @@
 
 namespace fk {
 
+class MenuIngame;
 class MenuTop;
 
 /// The interface of the battle scene.
 class UIManager : public Component {
 public:
     Ref<MenuTop> menuTop;
+    Ref<MenuIngame> menuIngame;
 
     void Init() {}
 };

@@ -51,7 +51,7 @@ protected:
 
 private:
     /// Enters `Attacking`. An attack without a duration is over at once, and the answer is then false.
-    bool BeginAttack(float duration, Callback release, const Callback& hit = {});
+    bool BeginAttack(float duration, const Callback& hit = {}, Callback release = {});
     void EndWith(Tween last);
     void StopAnimation();
     void ResetPose();

@@ -1,0 +1,130 @@
+#include "game/combat/units/movement/BasicEnemyMovement.h"
+
+#include "engine/core/Time.h"
+#include "engine/draw/Camera.h"
+#include "engine/steering/Steering.h"
+#include "game/combat/BattleManager.h"
+#include "game/combat/units/BattleActor.h"
+#include "game/combat/units/animators/BattleActorAnimator.h"
+#include "game/core/R.h"
+
+namespace fk {
+namespace {
+
+constexpr AvoidanceLayers walkerLayer = 1;
+constexpr AvoidanceLayers flierLayer = 4;
+constexpr float destinationLifetime = 0.2f;
+
+} // namespace
+
+void BasicEnemyMovement::OnInit(BattleActor& owner, const BattleMovementData& record) {
+    BattleActorMovement::OnInit(owner, record);
+    ai = gameObject().AddComponent<FollowerAgent>();
+    ai->radius = radius();
+    ai->maxSpeed = record.movementSpeed;
+    ai->stopDistance = 0;
+    ai->layer = record.fly ? flierLayer : walkerLayer;
+    ai->mask = ~(record.fly ? walkerLayer : flierLayer);
+    ai->SetDestination(transform().Position());
+    ai->SetEnabled(false);
+}
+
+void BasicEnemyMovement::MovementUpdate() {
+    timeUntilNextDestinationUpdate -= Time::Delta();
+    if (ReachedDestination()) {
+        if (IsMoving())
+            StopMoving();
+        if (IsAtTheBase())
+            actor->HitPlayerHeart();
+    }
+
+    if (movementOutsourced || !actor->CanMove()) {
+        StopMoving();
+    } else if (!IsMoving()) {
+        if (!AtCorrectDistanceFromTarget(actor->target))
+            StartMoving();
+    } else if (timeUntilNextDestinationUpdate <= 0) {
+        SetAgentDestination(GetNextDest());
+        timeUntilNextDestinationUpdate = destinationLifetime;
+    }
+}
+
+bool BasicEnemyMovement::IsAtTheBase() const {
+    return actor->faction == Faction::Enemy && !actor->target && !actor->dying && !actor->InAction() &&
+           transform().Position().y <= actor->Battlefield().playerHeartY();
+}
+
+Vec3 BasicEnemyMovement::CurrentDest() const {
+    return ai->IsEnabled() ? ai->Destination() : transform().Position();
+}
+
+Vec3 BasicEnemyMovement::GetNextDest() const {
+    BattleManager& field = actor->Battlefield();
+    if (actor->target)
+        return field.GetPositionForTarget(*actor->target, CurrentDest(), data->preferredTargetDistance, *actor);
+
+    Vec3 dest = transform().Position();
+    if (actor->faction == Faction::Enemy) {
+        dest = field.GetPosClampedInBattlefield(dest, radius());
+        dest.y = field.playerHeartY() - 2 * radius();
+    } else {
+        constexpr float wellOffScreen = 30;
+        dest.y = R::get->mainCamera->transform().Position().y + wellOffScreen;
+    }
+    return dest;
+}
+
+float BasicEnemyMovement::GetPrioForDestination(Vec3 dest) const {
+    return ai->priority / std::max(glm::distance(transform().Position(), dest), 1.0f);
+}
+
+bool BasicEnemyMovement::IsMoving() const {
+    return actor->IsWalking();
+}
+
+void BasicEnemyMovement::StartMoving() {
+    actor->animator->SetState(BattleActorState::Walking);
+    ai->SetEnabled(true);
+    SetAgentDestination(GetNextDest());
+}
+
+void BasicEnemyMovement::StopMoving() {
+    if (IsMoving())
+        actor->animator->SetState(BattleActorState::Idle);
+    if (ai->IsActiveAndEnabled())
+        SetAgentDestination(transform().Position());
+}
+
+bool BasicEnemyMovement::SetAgentDestination(Vec3 point) {
+    ai->SetDestination(point);
+    return true;
+}
+
+void BasicEnemyMovement::StartOutsourcingMovement() {
+    BattleActorMovement::StartOutsourcingMovement();
+    StopMoving();
+    ai->SetEnabled(false);
+}
+
+void BasicEnemyMovement::StopOutsourcingMovement() {
+    BattleActorMovement::StopOutsourcingMovement();
+    // A sacrifice keeps its victim, even when an earlier animation lets go.
+    ai->SetEnabled(!actor->dying);
+    SetAgentDestination(transform().Position());
+}
+
+void BasicEnemyMovement::BoostSpeed(float multiplier) {
+    BattleActorMovement::BoostSpeed(multiplier);
+    SetAgentSpeedMutliplier(multiplier);
+}
+
+void BasicEnemyMovement::StopSpeedModifications() {
+    BattleActorMovement::StopSpeedModifications();
+    ResetAgentSpeed();
+}
+
+void BasicEnemyMovement::SetAgentSpeedMutliplier(float multiplier) {
+    ai->maxSpeed = data->movementSpeed * multiplier;
+}
+
+} // namespace fk
