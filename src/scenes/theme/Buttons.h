@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "game/ui/buttons/ButtonPurchase.h"
 #include "game/ui/widgets/Notification.h"
 #include "scenes/theme/Pieces.h"

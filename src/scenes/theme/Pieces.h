@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/theme/Place.h"
 #include "scenes/theme/Theme.h"
 
@@ -10,10 +12,6 @@
 // The pieces that every screen is laid out with. Each makes one child of `parent`, drawn over the earlier ones. None
 // takes presses, except where it says so.
 namespace fk {
-
-class Image;
-class ScrollView;
-class Text;
 
 /// An object, or any component of it, so that what one piece returns can hold the next.
 struct Parent {
@@ -49,7 +47,7 @@ enum class Tone { Gold, Green, Blue, Violet, Red, Grey };
 /// The face of something to press: lit top, thick edge and outline. At least 76 x 82.
 Image& Slab(Parent parent, Tone tone, Place place);
 /// A title on a banner, best 140 high or more. The banner is the text's parent.
-Text& Ribbon(Parent parent, std::string title, Place place);
+Label& Ribbon(Parent parent, std::string title, Place place);
 /// A slowly turning sunburst.
 Image& Rays(Parent parent, Place place, Color tint);
 
@@ -62,9 +60,9 @@ struct TextLook {
 };
 
 /// Heavy outlined text that breaks only where told to, and shrinks if it is too wide for its place.
-Text& Label(Parent parent, std::string text, Place place, TextLook look = {});
+Label& Text(Parent parent, std::string text, Place place, TextLook look = {});
 /// Lighter text without an outline that wraps, for sentences on a dark ground.
-Text& Paragraph(Parent parent, std::string text, Place place, TextLook look = {});
+Label& Paragraph(Parent parent, std::string text, Place place, TextLook look = {});
 
 /// Keeps its active children side by side at their own sizes, `gap` apart.
 GameObject& Row(Parent parent, Place place, float gap, Justify justify = Justify::Centre);

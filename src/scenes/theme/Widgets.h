@@ -19,7 +19,8 @@ Image& BuildProgressBar(Parent parent, Place place, Color color);
 /// Hidden. `size` is the side of its square.
 EffectIcon& BuildEffectIcon(Parent parent, UIEffectType type, float size);
 
-/// On a canvas of its own. The counters that show line up at the right of the top bar, each 250 wide with its gap.
+/// On a canvas of its own, at the right of the top bar. The menu's two counters share that line and take 480 of it;
+/// the battle's coins take 230, and what else shows there goes below them.
 Bank& BuildBank(Parent parent);
 /// Best about 260 x 300.
 GenericCurrencyCartel& BuildCurrencyCard(Parent parent, Place place);

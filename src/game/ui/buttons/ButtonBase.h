@@ -11,15 +11,15 @@ namespace fk {
 
 class Button;
 class Image;
+class Label;
 class RectTransform;
-class Text;
 
 /// The toolkit's button with a label, an icon and the game's click feedback. The scene binds the toolkit's click to
 /// `ClickFeedback` and `OnClick`, and its own handler to `callback`.
 class ButtonBase : public Component {
 public:
     Event<> callback;
-    Ref<Text> text;
+    Ref<Label> text;
     Ref<Image> icon;
     /// Taken from this object when not set.
     Ref<Button> button;

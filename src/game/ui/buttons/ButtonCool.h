@@ -61,7 +61,6 @@ private:
     bool invisibleBackground = false;
     Vec3 baseScale{0};
     bool locked = false;
-    Tween pulse;
 };
 
 } // namespace fk

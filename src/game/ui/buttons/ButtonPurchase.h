@@ -50,7 +50,6 @@ protected:
 private:
     void FinishSetup(ButtonPurchaseType newType, Action onSuccess, PlacementTransaction placement);
     void FollowBalance();
-    void Succeed();
 
     bool setupDone = false;
     Action onPurchaseSuccessful;

@@ -5,14 +5,14 @@
 
 namespace fk {
 
+class AttractedParticles;
 class Bank;
-class ParticleImage;
 struct Sprite;
 
 /// One of the bank's pooled bursts of flying icons. It reports the landings of a currency to the bank.
 class CurrencyEmitter : public Component {
 public:
-    Ref<ParticleImage> emitter;
+    Ref<AttractedParticles> emitter;
 
     void Init(Bank& bank);
     void Setup(CurrencyType currency);

@@ -8,7 +8,7 @@
 namespace fk {
 
 class Image;
-class Text;
+class Label;
 struct Sprite;
 
 /// Makes the image on its object show a currency's icon.
@@ -25,7 +25,7 @@ private:
 /// The live balance of a currency, beside its icon.
 class SimpleCurrencyCounter : public Component {
 public:
-    Ref<Text> QuantityText;
+    Ref<Label> QuantityText;
     Ref<Image> Icon;
     CurrencyType Currency = CurrencyType::Soft;
 
@@ -39,7 +39,7 @@ private:
 /// A fixed amount beside its icon.
 class SimpleCurrencyElement : public Component {
 public:
-    Ref<Text> AmountText;
+    Ref<Label> AmountText;
     Ref<Image> Icon;
 
     void Refresh(int amount, CurrencyType currencyType);

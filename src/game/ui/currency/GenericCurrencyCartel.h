@@ -8,13 +8,13 @@
 namespace fk {
 
 class Image;
-class Text;
+class Label;
 
 /// A reward card for an amount of a currency. It is laid down empty, and revealed by `Show`.
 class GenericCurrencyCartel : public Component {
 public:
     Ref<Image> icon;
-    Ref<Text> quantityText;
+    Ref<Label> quantityText;
 
     void Init(CurrencyType type, int amount, std::string_view textBeforeAmount = "");
     void Refresh(CurrencyType type, int amount, std::string_view textBeforeAmount = "");

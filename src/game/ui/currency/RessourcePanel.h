@@ -5,13 +5,13 @@
 
 namespace fk {
 
+class Label;
 class RectTransform;
-class Text;
 
 /// The bank's counter of one currency.
 class RessourcePanel : public Component {
 public:
-    Ref<Text> text;
+    Ref<Label> text;
     /// Where this currency's coins fly to.
     Ref<RectTransform> animAnchor;
     CurrencyType type = CurrencyType::Soft;

@@ -11,8 +11,8 @@ class ButtonPurchase;
 class CanvasGroup;
 class GradientUIBackground;
 class Image;
+class Label;
 class RectTransform;
-class Text;
 
 /// The widgets that every popup has.
 class PopupRefHolder : public Component {
@@ -21,8 +21,8 @@ public:
     Ref<Image> background;
     /// The panel that scales and slides.
     Ref<RectTransform> cont;
-    Ref<Text> contentText;
-    Ref<Text> titleText;
+    Ref<Label> contentText;
+    Ref<Label> titleText;
     Ref<ButtonCool> slidingButtonClose;
     Ref<ButtonCool> baseButtonClose;
     Ref<CanvasGroup> canvas;

@@ -9,7 +9,7 @@ namespace fk {
 class ButtonCool;
 class CanvasGroup;
 class Image;
-class Text;
+class Label;
 
 /// One panel of a tutorial.
 class TutorialPart : public Component {
@@ -31,7 +31,7 @@ public:
     std::vector<Ref<TutorialPart>> parts;
     Ref<ButtonCool> buttonContinue;
     Ref<Image> background;
-    Ref<Text> title;
+    Ref<Label> title;
     /// Between two parts.
     float delay = 0.9f;
 

@@ -6,7 +6,7 @@ namespace fk {
 
 class DiegeticUI;
 class Image;
-class Text;
+class Label;
 
 enum class UIEffectType { Poison, Slow, Freeze, Shield, Barrier };
 
@@ -14,7 +14,7 @@ enum class UIEffectType { Poison, Slow, Freeze, Shield, Barrier };
 class EffectIcon : public Component {
 public:
     Ref<Image> icon;
-    Ref<Text> valueText;
+    Ref<Label> valueText;
     UIEffectType type = UIEffectType::Poison;
     int currentValue = 0;
 

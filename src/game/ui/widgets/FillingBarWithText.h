@@ -6,12 +6,12 @@
 namespace fk {
 
 class BetterFillBar;
-class Text;
+class Label;
 
 /// A bar with a label such as "3/10" that counts toward a new value.
 class FillingBarWithText : public Component {
 public:
-    Ref<Text> countText;
+    Ref<Label> countText;
     Ref<BetterFillBar> fillBar;
 
     void SetInitialValues(int count, int total);

@@ -9,37 +9,38 @@
 namespace fk {
 
 class FloatingTextManager;
+class Label;
 class RectTransform;
-class Text;
 
 enum class FloatingTextType { Normal, Bad, Coin, Heal, BadLuck, NoTarget, Crit, Burn, Poison, XP };
 
 /// A pooled text that pops up, floats away and returns to its manager. It has a label for each style.
 class FloatingText : public Component {
 public:
-    Ref<Text> textNormal;
-    Ref<Text> textBad;
-    Ref<Text> textCoin;
-    Ref<Text> textHeal;
-    Ref<Text> textBadLuck;
-    Ref<Text> textNotarget;
-    Ref<Text> textCrit;
-    Ref<Text> textBurn;
-    Ref<Text> textPoison;
-    Ref<Text> textXP;
+    Ref<Label> textNormal;
+    Ref<Label> textBad;
+    Ref<Label> textCoin;
+    Ref<Label> textHeal;
+    Ref<Label> textBadLuck;
+    Ref<Label> textNotarget;
+    Ref<Label> textCrit;
+    Ref<Label> textBurn;
+    Ref<Label> textPoison;
+    Ref<Label> textXP;
 
     void Init(FloatingTextManager& pool);
     void Show(Vec2 uiWorldPos, std::string value, FloatingTextType type, float delay = 0, float totalDuration = 0.6f);
     void Hide();
 
 private:
-    Ref<Text> LabelOf(FloatingTextType type) const;
-    TweenId ReturnId() const { return TweenId("FloatingText", ID); }
+    Ref<Label> LabelOf(FloatingTextType type) const;
+    TweenId FloatId() const { return TweenId("FloatingText", ID); }
     void PopInPlace(float duration);
+    void ReturnToPool();
 
     Ref<FloatingTextManager> manager;
-    std::vector<Ref<Text>> allTexts;
-    Ref<Text> currentText;
+    std::vector<Ref<Label>> allTexts;
+    Ref<Label> currentText;
     Ref<RectTransform> rectTransform;
     int ID = 0;
 };

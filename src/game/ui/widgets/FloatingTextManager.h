@@ -7,12 +7,16 @@
 
 namespace fk {
 
+class CanvasScaler;
+
 /// Shows texts at points of the battlefield, from a pool that grows when it runs dry.
 class FloatingTextManager : public Component {
 public:
     static constexpr float defaultDuration = 0.7f;
 
     Template<FloatingText> prefabFloatingText;
+    /// Of the canvas that the texts are on.
+    Ref<CanvasScaler> canvasScaler;
 
     void Init();
     FloatingText& InstantiateFloatingText();

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Gradient.h"
 
 namespace fk {
-
-struct Gradient;
 
 /// Recolours a panel's gradient and its soft shadows together.
 class GradientUIBackground : public Component {
 public:
+    Gradient baseGradient;
+    Color bottomInnerShadowColor;
+    Color topInnerShadowColor;
+    Color outerShadowColor;
+
     void Setup(Color color);
     void Setup(const Gradient& gradient, Color color);
     void Setup(const Gradient& gradient, Color topShadowColor, Color bottomShadowColor, Color outerShadow);

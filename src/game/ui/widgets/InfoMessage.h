@@ -8,13 +8,13 @@
 namespace fk {
 
 class CanvasGroup;
-class Text;
+class Label;
 
 /// The menu's toast: a short text that rises into place, stays for a second and fades. A new one replaces the last.
 class InfoMessage : public Component {
 public:
     Ref<CanvasGroup> canvasGroup;
-    Ref<Text> contentText;
+    Ref<Label> contentText;
     float verticalMovement = 10;
 
     void Init();

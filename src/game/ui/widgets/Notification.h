@@ -48,6 +48,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
     void Subscribe(std::vector<ActionType> actionTypes);
     void Follow(Notification& child);

@@ -1,0 +1,99 @@
+#include "scenes/theme/Buttons.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Effects.h"
+#include "game/ui/widgets/UIAnimation.h"
+
+namespace fk {
+namespace {
+
+constexpr float smallestTouchArea = 100;
+/// A slab's face lies this far above its middle, because of its thick lower edge.
+constexpr float faceLift = 7;
+constexpr float textMargin = 26;
+
+void AddBackgrounds(ButtonCool& button, const ButtonLook& look) {
+    button.enabledCont = Slab(button, look.tone, Stretch());
+    button.disabledCont = Slab(button, Tone::Grey, Stretch());
+    button.enabledCont->SetObjectActive(!look.bare);
+    button.disabledCont->SetObjectActive(false);
+    button.shine = button.enabledCont->gameObject().AddComponent<Shine>();
+    button.shine->SetEnabled(false);
+}
+
+void AddFace(ButtonCool& button, const ButtonLook& look) {
+    const Vec2 size = RectOf(button).Size();
+    const float lift = look.bare ? 0 : faceLift;
+    const float shortSide = std::min(size.x, size.y);
+    const float iconSize = look.bare && look.label.empty() ? shortSide : shortSide * 0.58f;
+    const bool hasIcon = !look.icon.empty();
+    const bool iconAlone = hasIcon && look.label.empty();
+
+    const Place middle = Centre(0, lift, iconSize, iconSize);
+    const Place beside = Left(textMargin + 8 + iconSize / 2, lift, iconSize, iconSize);
+    button.icon = Picture(button, look.icon, look.label.empty() ? middle : beside);
+    button.icon->SetObjectActive(hasIcon);
+
+    const float indent = textMargin + (hasIcon ? iconSize + 12 : 0);
+    button.text = Text(button, look.label, Stretch(indent, 0, textMargin, 2 * lift), {.size = look.textSize});
+    button.text->SetObjectActive(!iconAlone);
+
+    button.padlock = Picture(button, "icons/lock", middle);
+    button.padlock->SetObjectActive(false);
+}
+
+template <class T>
+T& Assemble(Parent parent, Place place, const ButtonLook& look) {
+    Image& touchArea = Blocker(parent, Color::clear, place);
+    touchArea.touchPadding = glm::max(smallestTouchArea - touchArea.rectTransform().Size(), 0.0f) / 2.0f;
+    GameObject& object = touchArea.gameObject();
+    object.name = "Button " + (look.label.empty() ? look.icon : look.label);
+
+    auto& toolkitButton = object.AddComponent<Button>();
+    T& button = object.AddComponent<T>();
+    button.button = toolkitButton;
+    button.behavior = look.behavior;
+    AddBackgrounds(button, look);
+    AddFace(button, look);
+    if (look.badge) {
+        button.notif = BuildBadge(button);
+        button.notif->buttonParent = toolkitButton;
+    }
+    toolkitButton.onClick.Add(button, &T::ClickFeedback);
+    return button;
+}
+
+} // namespace
+
+ButtonCool& BuildButton(Parent parent, Place place, const ButtonLook& look) {
+    const World::Wiring wiring;
+    auto& button = Assemble<ButtonCool>(parent, place, look);
+    button.button->onClick.Add(button, &ButtonCool::OnClick);
+    return button;
+}
+
+ButtonCool& BuildIconButton(Parent parent, Place place, std::string icon, Tone tone) {
+    return BuildButton(parent, place, {.icon = std::move(icon), .tone = tone});
+}
+
+ButtonPurchase& BuildPurchaseButton(Parent parent, Place place, const ButtonLook& look) {
+    const World::Wiring wiring;
+    auto& button = Assemble<ButtonPurchase>(parent, place, look);
+    button.behaviorOnNotifOnly = look.badge;
+    button.RVIcon = Picture(button, "icons/video", TopLeft(20, 14, 72, 72));
+    button.RVIcon->SetObjectActive(false);
+    button.button->onClick.Add(button, &ButtonPurchase::OnClickPurchase);
+    return button;
+}
+
+Notification& BuildBadge(Parent parent, Place place) {
+    GameObject& badge = Box(parent, "Badge", place);
+    badge.SetActive(false);
+    auto& popIn = Picture(badge, "icons/alert", Stretch()).gameObject().AddComponent<UIAnimation>();
+    popIn.Duration = 0.3f;
+    popIn.IgnoreTimeScale = true;
+    popIn.Animations = {{.AnimationType = AnimationType::Scale, .EaseType = Ease::OutBack, .scaleEnd = Vec3(1)}};
+    return badge.AddComponent<Notification>();
+}
+
+} // namespace fk
