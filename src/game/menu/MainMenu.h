@@ -14,6 +14,7 @@ public:
     Ref<ProgressTrackMenu> progressTrackMenu;
 
     void Init() {}
+    void ShowInfoMessage(std::string text);
 };
 
 } // namespace fk

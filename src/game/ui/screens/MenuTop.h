@@ -5,11 +5,13 @@
 namespace fk {
 
 class Bank;
+class ProgressTrackCartel;
 
 /// The top bar.
 class MenuTop : public Component {
 public:
     Ref<Bank> bank;
+    Ref<ProgressTrackCartel> experienceCartel;
 };
 
 } // namespace fk
