@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Devices.h"
 #include "engine/steering/Steering.h"
@@ -55,6 +56,7 @@ void Engine::Step(float realSeconds) {
     routines::ResumeAfterUpdate();
     tween::Update();
     steering::Update();
+    ParticleSystem::StepAll();
     world->LateUpdate();
     if (Time::Frame() == 1)
         analytics::FinishInitialization();

@@ -1,8 +1,19 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Console.h"
+#include "engine/draw/Atlas.h"
 
 namespace fk {
+namespace {
+
+/// Every test finds the game's sprites and font.
+struct AtlasEnvironment : testing::Environment {
+    void SetUp() override { atlas::Load(FRETKEEP_ASSETS); }
+};
+
+const testing::Environment* const atlasEnvironment = testing::AddGlobalTestEnvironment(new AtlasEnvironment);
+
+} // namespace
 
 ErrorWatch::ErrorWatch() {
     console::Redirect([this](const console::Line& line) {

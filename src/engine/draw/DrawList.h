@@ -24,6 +24,13 @@ struct Projection {
     Vec2 Point(Vec2 local) const { return Vector(local) + origin; }
     /// The screen area of a local unit square.
     float Area() const { return std::abs(x.x * y.y - x.y * y.x); }
+
+    /// The upright box around a local rectangle.
+    Rect Bounds(const Rect& local) const {
+        const Vec2 middle = Point(local.Center());
+        const Vec2 reach = (glm::abs(x * local.Size().x) + glm::abs(y * local.Size().y)) * 0.5f;
+        return {middle - reach, middle + reach};
+    }
 };
 
 /// Colours at the corners of a rectangle, blended across it.
@@ -109,8 +116,9 @@ public:
 private:
     using Quad = std::array<Vertex, 4>;
 
-    void AddShining(const Quad& quad, const std::array<float, 4>& bandDistances);
-    void AddClipped(std::span<const Vertex> polygon, bool opaque);
+    void AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush);
+    void AddQuad(const Quad& quad, bool opaque);
+    void AddPolygon(std::span<const Vertex> corners, bool opaque);
     void Append(const Quad& quad, bool opaque);
 
     std::vector<Vertex> vertices;

@@ -1,0 +1,279 @@
+#include "engine/draw/DrawList.h"
+
+#include "engine/draw/Sprite.h"
+
+namespace fk {
+namespace {
+
+using Vertex = DrawList::Vertex;
+using Bytes = DrawList::Bytes;
+
+/// Skipping the blend pays for a draw call of its own from this many logical pixels on.
+constexpr float leastOpaqueArea = screenSize.x * screenSize.y / 12;
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::min(std::max(channel, 0.0f), 1.0f) * 255 + 0.5f);
+}
+
+Bytes Premultiply(Color color, float weight, float alpha) {
+    return {ToByte(std::min(color.r, 1.0f) * weight), ToByte(std::min(color.g, 1.0f) * weight),
+            ToByte(std::min(color.b, 1.0f) * weight), ToByte(alpha)};
+}
+
+/// A sprite's vertex in that colour, yet to be placed.
+Vertex Shade(const Brush& brush, Color color) {
+    const float alpha = Clamp01(color.a);
+    Vertex vertex{.edge = {1, 0}};
+    const float flash = Clamp01(brush.flash.a);
+    vertex.color = Premultiply(color, alpha * (1 - flash), brush.additive ? 0 : alpha);
+    if (flash > 0)
+        vertex.glow = Premultiply(brush.flash, alpha * flash, 0);
+    return vertex;
+}
+
+Color ColorAt(const CornerColors& corners, Vec2 fraction) {
+    return Lerp(Lerp(corners.bottomLeft, corners.bottomRight, fraction.x),
+                Lerp(corners.topLeft, corners.topRight, fraction.x), fraction.y);
+}
+
+bool IsOpaque(const Vertex& vertex) {
+    return vertex.color[3] == 255 && vertex.glow == Bytes{};
+}
+
+/// The coarsest level that still has about a texel for each real pixel. That leaves it fewer than two, which bilinear
+/// filtering covers without shimmer.
+int ChooseLevel(float texelArea, float pixelArea) {
+    constexpr float leastTexelsPerPixel = 0.95f;
+    int level = 0;
+    while (level + 1 < Sprite::levelCount && (texelArea /= 4) >= pixelArea * leastTexelsPerPixel * leastTexelsPerPixel)
+        ++level;
+    return level;
+}
+
+/// A strip of a sprite along one axis: where it lies, in fractions of the rectangle, and what it shows, in fractions of
+/// the sprite.
+struct Strip {
+    float from = 0;
+    float to = 1;
+    float sourceFrom = 0;
+    float sourceTo = 1;
+    bool middle = true;
+};
+
+/// The strips that show along one axis: the two borders and the middle, cut down to the visible part.
+class Strips {
+public:
+    /// `borderFraction` is how much of the rectangle a pixel of border takes.
+    Strips(const Sprite& sprite, int axis, float borderFraction, const Rect& part)
+        : visibleFrom(part.min[axis]), visibleTo(part.max[axis]) {
+        if (borderFraction <= 0) {
+            Add({});
+            return;
+        }
+        const float low = sprite.sliceLeftBottom[axis];
+        const float high = sprite.sliceRightTop[axis];
+        const Strip middle{low * borderFraction, 1 - high * borderFraction, low / sprite.size[axis],
+                           1 - high / sprite.size[axis]};
+        Add({0, middle.from, 0, middle.sourceFrom, /*middle=*/false});
+        Add(middle);
+        Add({middle.to, 1, middle.sourceTo, 1, /*middle=*/false});
+    }
+
+    const Strip* begin() const { return strips.data(); }
+    const Strip* end() const { return strips.data() + count; }
+
+private:
+    void Add(const Strip& strip) {
+        constexpr float thinnest = 1e-6f;
+        const float from = std::max(strip.from, visibleFrom);
+        const float to = std::min(strip.to, visibleTo);
+        if (to - from < thinnest)
+            return;
+        const float slope = (strip.sourceTo - strip.sourceFrom) / (strip.to - strip.from);
+        strips[count++] = {from, to, strip.sourceFrom + (from - strip.from) * slope,
+                           strip.sourceFrom + (to - strip.from) * slope, strip.middle};
+    }
+
+    float visibleFrom;
+    float visibleTo;
+    std::array<Strip, 3> strips;
+    int count = 0;
+};
+
+/// Both axes shrink alike, so that round corners stay round.
+float FitBorders(const Sprite& sprite, Vec2 size, float borderScale) {
+    const Vec2 borders = sprite.sliceLeftBottom + sprite.sliceRightTop;
+    for (const int axis : {0, 1})
+        if (borders[axis] > 0)
+            borderScale = std::min(borderScale, size[axis] / borders[axis]);
+    return borderScale;
+}
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    Vertex result{.position = Lerp(a.position, b.position, t), .uv = Lerp(a.uv, b.uv, t), .edge = a.edge};
+    for (std::size_t i = 0; i < result.color.size(); ++i) {
+        result.color[i] = ToByte(Lerp<float>(a.color[i], b.color[i], t) / 255);
+        result.glow[i] = ToByte(Lerp<float>(a.glow[i], b.glow[i], t) / 255);
+    }
+    return result;
+}
+
+/// What is left of a quad after some straight cuts.
+class Polygon {
+public:
+    explicit Polygon(std::span<const Vertex> outline) {
+        for (const Vertex& corner : outline)
+            Add(corner);
+    }
+
+    std::span<Vertex> Corners() { return {corners.data(), count}; }
+
+    /// Keeps the side on which `dot(normal, position) >= offset`.
+    void Cut(Vec2 normal, float offset) {
+        const Polygon whole = *this;
+        count = 0;
+        for (std::size_t i = 0; i < whole.count; ++i) {
+            const Vertex& a = whole.corners[i];
+            const Vertex& b = whole.corners[(i + 1) % whole.count];
+            const float depthA = glm::dot(normal, a.position) - offset;
+            const float depthB = glm::dot(normal, b.position) - offset;
+            if (depthA >= 0)
+                Add(a);
+            if (depthA * depthB < 0)
+                Add(Between(a, b, depthA / (depthA - depthB)));
+        }
+    }
+
+private:
+    void Add(const Vertex& corner) {
+        if (count < corners.size())
+            corners[count++] = corner;
+    }
+
+    /// Each cut adds at most one corner: two for a band of shine and four for the clip.
+    std::array<Vertex, 10> corners;
+    std::size_t count = 0;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
+}
+
+} // namespace
+
+void DrawList::Begin(float scale) {
+    vertices.clear();
+    batches.clear();
+    clip = {Vec2(0), screenSize};
+    windowScale = scale;
+}
+
+bool DrawList::Shows(const Projection& projection, const Rect& rect) const {
+    return projection.Area() > 0 && Overlap(projection.Bounds(rect), clip);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, const Rect& rect, const Brush& brush) {
+    const Vec2 size = rect.Size();
+    if (brush.color.a <= 0 || size.x <= 0 || size.y <= 0 || !Shows(projection, rect))
+        return;
+
+    const float borderScale = sprite.IsSliced() ? FitBorders(sprite, size, brush.borderScale) : 0;
+    const bool sliced = borderScale > 0;
+    const Vec2 unstretched = sliced ? sprite.size * borderScale : size;
+    const float area = projection.Area();
+    const Rect& uv = sprite.uv[ChooseLevel(sprite.texels.x * sprite.texels.y,
+                                           unstretched.x * unstretched.y * area * windowScale * windowScale)];
+    const Sprite::Middle middle = sliced == sprite.IsSliced() ? sprite.middle : Sprite::Middle::Mixed;
+
+    const Vertex plain = Shade(brush, brush.color);
+    const auto corner = [&](Vec2 fraction, Vec2 source) {
+        Vertex vertex = brush.gradient ? Shade(brush, brush.color * ColorAt(*brush.gradient, fraction)) : plain;
+        vertex.position = projection.Point(rect.min + size * fraction);
+        vertex.uv = uv.min + uv.Size() * source;
+        return vertex;
+    };
+
+    const Strips columns(sprite, 0, borderScale / size.x, brush.part);
+    for (const Strip& row : Strips(sprite, 1, borderScale / size.y, brush.part)) {
+        for (const Strip& column : columns) {
+            const Sprite::Middle content = row.middle && column.middle ? middle : Sprite::Middle::Mixed;
+            if (content == Sprite::Middle::Clear)
+                continue;
+            const Quad quad{corner({column.from, row.from}, {column.sourceFrom, row.sourceFrom}),
+                            corner({column.to, row.from}, {column.sourceTo, row.sourceFrom}),
+                            corner({column.to, row.to}, {column.sourceTo, row.sourceTo}),
+                            corner({column.from, row.to}, {column.sourceFrom, row.sourceTo})};
+            const float quadArea = (column.to - column.from) * (row.to - row.from) * size.x * size.y * area;
+            if (brush.shine > 0 && brush.shine < 1)
+                AddShining(quad, projection, rect, brush);
+            else
+                AddQuad(quad, content == Sprite::Middle::Opaque && quadArea >= leastOpaqueArea &&
+                                  std::ranges::all_of(quad, IsOpaque));
+        }
+    }
+}
+
+void DrawList::AddField(const Projection& projection, const Rect& rect, const Rect& uv, Color color, Vec2 edge) {
+    const float alpha = Clamp01(color.a);
+    const Bytes bytes = Premultiply(color, alpha, alpha);
+    AddQuad({{{projection.Point(rect.min), uv.min, bytes, {}, edge},
+              {projection.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, bytes, {}, edge},
+              {projection.Point(rect.max), uv.max, bytes, {}, edge},
+              {projection.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, bytes, {}, edge}}},
+            /*opaque=*/false);
+}
+
+// The band is cut out of the quad and lit through its vertices, so the shader need know nothing of it.
+void DrawList::AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush) {
+    constexpr Vec2 sweep{0.906f, -0.423f};
+    constexpr float brightness = 0.55f;
+    const Rect bounds = projection.Bounds(rect);
+    const float halfWidth = 0.45f * std::min(bounds.Size().x, bounds.Size().y);
+    const float reach = glm::dot(glm::abs(sweep), bounds.Size()) / 2 + halfWidth;
+    const float crest = glm::dot(sweep, bounds.Center()) + Lerp(-reach, reach, brush.shine);
+
+    const std::array<float, 5> lines{crest - 2 * reach, crest - halfWidth, crest, crest + halfWidth, crest + 2 * reach};
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        Polygon band(quad);
+        band.Cut(sweep, lines[i]);
+        band.Cut(-sweep, -lines[i + 1]);
+        for (Vertex& vertex : band.Corners()) {
+            const float nearness = Clamp01(1 - std::abs(glm::dot(sweep, vertex.position) - crest) / halfWidth);
+            for (const int channel : {0, 1, 2})
+                vertex.glow[channel] = ToByte((vertex.glow[channel] + vertex.color[3] * nearness * brightness) / 255);
+        }
+        AddPolygon(band.Corners(), /*opaque=*/false);
+    }
+}
+
+void DrawList::AddQuad(const Quad& quad, bool opaque) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const Vertex& vertex : quad)
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    if (bounds.min.x >= clip.min.x && bounds.min.y >= clip.min.y && bounds.max.x <= clip.max.x &&
+        bounds.max.y <= clip.max.y)
+        Append(quad, opaque);
+    else if (Overlap(bounds, clip))
+        AddPolygon(quad, opaque);
+}
+
+void DrawList::AddPolygon(std::span<const Vertex> corners, bool opaque) {
+    Polygon polygon(corners);
+    polygon.Cut({1, 0}, clip.min.x);
+    polygon.Cut({0, 1}, clip.min.y);
+    polygon.Cut({-1, 0}, -clip.max.x);
+    polygon.Cut({0, -1}, -clip.max.y);
+    // A fan, two triangles to a quad; an odd one out repeats its last corner.
+    const std::span<const Vertex> fan = polygon.Corners();
+    for (std::size_t i = 1; i + 1 < fan.size(); i += 2)
+        Append({fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, fan.size() - 1)]}, opaque);
+}
+
+void DrawList::Append(const Quad& quad, bool opaque) {
+    if (batches.empty() || batches.back().opaque != opaque || batches.back().quadCount == maxBatchQuads)
+        batches.push_back({.firstVertex = vertices.size(), .opaque = opaque});
+    ++batches.back().quadCount;
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+}
+
+} // namespace fk

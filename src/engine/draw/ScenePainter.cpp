@@ -1,0 +1,81 @@
+#include "engine/draw/ScenePainter.h"
+
+#include "engine/core/Console.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Drawable.h"
+
+#include <bit>
+
+namespace fk {
+namespace {
+
+constexpr int ungrouped = 0;
+
+/// Layer and order in the upper half of a number that sorts back to front.
+std::uint64_t Rank(Sorting sorting) {
+    constexpr int orderBits = 24;
+    constexpr int limit = 1 << (orderBits - 1);
+    const auto order = static_cast<std::uint64_t>(std::clamp(sorting.order, -limit, limit - 1) + limit);
+    return (static_cast<std::uint64_t>(sorting.layer) << orderBits | order) << 32;
+}
+
+/// A number that grows as the height falls.
+std::uint32_t Nearness(float height) {
+    const auto bits = std::bit_cast<std::uint32_t>(height + 0.0f);
+    return bits >> 31 ? bits : bits ^ 0x7FFFFFFF;
+}
+
+} // namespace
+
+const DrawList& ScenePainter::Paint(float windowScale) {
+    const Camera* camera = Camera::Main();
+    list.Begin(windowScale);
+    Gather(/*withWorld=*/camera != nullptr);
+    PaintGroup(ungrouped, camera ? camera->View() : Projection{});
+    return list;
+}
+
+void ScenePainter::Gather(bool withWorld) {
+    const auto sortingGroups = ActiveSet<SortingGroup>::All();
+    groups.resize(std::max(groups.size(), sortingGroups.size() + 1));
+    for (auto& members : groups)
+        members.clear();
+
+    int index = ungrouped;
+    for (SortingGroup* group : sortingGroups)
+        group->paintIndex = ++index;
+    for (const SortingGroup* group : sortingGroups)
+        File({.members = group->paintIndex}, *group, group->sorting,
+             SortingGroup::Around(group->gameObject().Parent()));
+
+    for (Drawable* drawable : ActiveSet<Drawable>::All()) {
+        if (drawable->sorting.layer == SortingLayer::Overlay)
+            File({.drawable = drawable}, *drawable, drawable->sorting, nullptr);
+        else if (withWorld)
+            File({.drawable = drawable}, *drawable, drawable->sorting, SortingGroup::Around(&drawable->gameObject()));
+    }
+}
+
+void ScenePainter::File(Item item, const Component& component, Sorting sorting, const SortingGroup* group) {
+    item.id = component.GetInstanceID();
+    item.rank = Rank(sorting);
+    if (!group && sorting.layer != SortingLayer::Overlay)
+        item.rank |= Nearness(component.transform().Position().y);
+    groups[group ? group->paintIndex : ungrouped].push_back(item);
+}
+
+void ScenePainter::PaintGroup(int index, const Projection& view) {
+    std::vector<Item>& items = groups[index];
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.rank != b.rank ? a.rank < b.rank : a.id < b.id; });
+    for (const Item& item : items) {
+        if (item.drawable) {
+            const bool overlay = item.drawable->sorting.layer == SortingLayer::Overlay;
+            Guarded([&] { item.drawable->Paint(list, overlay ? Projection{} : view); });
+        } else {
+            PaintGroup(item.members, view);
+        }
+    }
+}
+
+} // namespace fk

@@ -1,0 +1,105 @@
+#include "engine/draw/DrawList.h"
+
+#include "engine/draw/Sprite.h"
+#include "support/EngineTest.h"
+
+#include <set>
+
+namespace fk {
+namespace {
+
+/// 100 pixels square, and level n lies between n and n + 1 in the texture.
+Sprite TestSprite(float border = 0, Sprite::Middle middle = Sprite::Middle::Mixed) {
+    Sprite sprite{.size = Vec2(100), .sliceLeftBottom = Vec2(border), .sliceRightTop = Vec2(border), .middle = middle};
+    sprite.texels = sprite.size;
+    for (int level = 0; level < Sprite::levelCount; ++level)
+        sprite.uv[level] = {Vec2(level), Vec2(level + 1)};
+    return sprite;
+}
+
+float CoveredArea(const DrawList& list) {
+    float area = 0;
+    const auto vertices = list.Vertices();
+    for (std::size_t i = 0; i < vertices.size(); i += 4)
+        area += Projection{vertices[i + 2].position - vertices[i].position,
+                           vertices[i + 3].position - vertices[i + 1].position}
+                    .Area() /
+                2;
+    return area;
+}
+
+std::set<int> Columns(const DrawList& list) {
+    std::set<int> columns;
+    for (const DrawList::Vertex& vertex : list.Vertices())
+        columns.insert(RoundToInt(vertex.position.x));
+    return columns;
+}
+
+TEST(DrawListTest, BordersKeepTheirThicknessUntilTheyNoLongerFit) {
+    const struct {
+        Vec2 size;
+        Rect part;
+        std::set<int> columns;
+    } cases[] = {
+        {{400, 100}, {{0, 0}, {1, 1}}, {0, 30, 370, 400}},
+        {{400, 20}, {{0, 0}, {1, 1}}, {0, 10, 390, 400}},
+        {{400, 100}, {{0, 0}, {0.5f, 1}}, {0, 30, 200}},
+        {{400, 100}, {{0, 0}, {0, 1}}, {}},
+    };
+    for (const auto& [size, part, columns] : cases) {
+        DrawList list;
+        list.AddSprite(TestSprite(30), {}, {Vec2(0), size}, {.part = part});
+        EXPECT_EQ(Columns(list), columns);
+    }
+}
+
+TEST(DrawListTest, ClippingCutsATurnedSpriteWithoutSlidingItsPicture) {
+    const Projection diamond{{1, 1}, {-1, 1}, {500, 400}};
+    DrawList list;
+    list.SetClip({{450, 0}, {550, 2000}});
+    list.AddSprite(TestSprite(), diamond, {Vec2(0), Vec2(100)});
+
+    EXPECT_NEAR(CoveredArea(list), 20000 - 2 * 2500, 1);
+    for (const DrawList::Vertex& vertex : list.Vertices())
+        EXPECT_LT(glm::distance(diamond.Point(vertex.uv * 100.0f), vertex.position), 0.01f);
+}
+
+TEST(DrawListTest, AShineLightsABandAndCoversEachPixelOnce) {
+    DrawList list;
+    list.AddSprite(TestSprite(30), {}, {{100, 100}, {700, 220}}, {.shine = 0.5f});
+
+    EXPECT_NEAR(CoveredArea(list), 600 * 120, 1);
+    const auto lit = [](const DrawList::Vertex& vertex) { return vertex.glow[0] > 0; };
+    EXPECT_TRUE(std::ranges::any_of(list.Vertices(), lit));
+    for (const DrawList::Vertex& vertex : list.Vertices())
+        EXPECT_FALSE(lit(vertex) && std::abs(vertex.position.x - 400) > 100);
+}
+
+TEST(DrawListTest, ASmallerWindowGetsACoarserLevel) {
+    for (const auto& [windowScale, level] : {std::pair{1.0f, 0}, {0.6f, 0}, {0.41f, 1}, {0.2f, 2}, {0.01f, 3}}) {
+        DrawList list;
+        list.Begin(windowScale);
+        list.AddSprite(TestSprite(), {}, {Vec2(0), Vec2(100)});
+        EXPECT_EQ(list.Vertices()[0].uv.x, level) << windowScale;
+    }
+}
+
+TEST(DrawListTest, OnlyLargeSolidQuadsSkipBlending) {
+    const Sprite solid = TestSprite(0, Sprite::Middle::Opaque);
+    const Rect screen{Vec2(0), screenSize};
+    DrawList list;
+    list.AddSprite(solid, {}, screen);
+    list.AddSprite(solid, {}, {Vec2(0), Vec2(50)});
+    list.AddSprite(solid, {}, screen, {.color = Color::black.WithAlpha(0.5f)});
+    list.AddSprite(solid, {}, screen, {.additive = true});
+    list.AddSprite(TestSprite(), {}, screen);
+
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_TRUE(list.Batches()[0].opaque);
+    EXPECT_FALSE(list.Batches()[1].opaque);
+    EXPECT_EQ(list.Batches()[1].firstVertex, 4u);
+    EXPECT_EQ(list.Batches()[1].quadCount, 4u);
+}
+
+} // namespace
+} // namespace fk
