@@ -7,13 +7,13 @@ constexpr float longestSubstep = 0.04f;
 /// How far past its own edge a walker looks.
 constexpr float sight = 0.7f;
 /// How deep a walker may press into another.
-constexpr float squeeze = 0.03f;
+constexpr float squeeze = 0.05f;
 /// Overlaps up to this deep are left alone. It exceeds `squeeze`, so that walking and parting never fight.
-constexpr float restingOverlap = 0.04f;
+constexpr float restingOverlap = 0.06f;
 /// A destination that somebody covers by more than this is taken.
 constexpr float takenOverlap = 0.08f;
 constexpr float arrivalSlack = 0.005f;
-constexpr float reactionTime = 0.08f;
+constexpr float reactionTime = 0.06f;
 constexpr float partingSpeed = 3;
 /// A walker is getting nowhere when it nears its destination at less than this part of its speed.
 constexpr float poorProgress = 0.3f;
@@ -38,17 +38,19 @@ bool Avoids(const CrowdMember& self, const CrowdMember& other) {
     return (self.mask & other.layer) != 0 && &self != &other;
 }
 
-/// Whether `other` is an agent who only holds its place, unlike a body, which cannot be slipped past.
-bool IsBystander(const CrowdMember& other, const CrowdMember& self) {
-    return other.gait.standing && Avoids(other, self);
+bool MakesWayFor(const CrowdMember& other, const CrowdMember& self) {
+    return other.priority < self.priority && !other.gait.standing && Avoids(other, self);
 }
 
-/// How far apart the centres of two members should stay.
+/// How far apart the centres of two members should stay. One who slips still keeps its full distance from a body.
 float Clearance(const CrowdMember& a, const CrowdMember& b) {
     constexpr float core = 0.6f;
-    if (a.gait.slipping && IsBystander(b, a))
+    // Between those who stand there is no room for two to pass.
+    if (a.gait.slipping && b.gait.slipping)
+        return 0;
+    if (a.gait.slipping && Avoids(b, a))
         return b.radius * core;
-    if (b.gait.slipping && IsBystander(a, b))
+    if (b.gait.slipping && Avoids(a, b))
         return a.radius * core;
     return a.radius + b.radius;
 }
@@ -145,25 +147,46 @@ Vec2 Crowd::Walk(CrowdMember& self, float seconds) {
     const bool placeTaken = (gait.standing || gait.side != 0 || gait.frustration > 0) && IsPlaceTaken(self);
     FindCones(self, ahead, remaining);
     const float stride = std::min(self.maxSpeed * seconds, remaining);
-    const Vec2 wanted = ChooseHeading(gait, ahead, placeTaken) * stride;
+    const Vec2 sway = placeTaken ? Vec2(0) : Sway(self, ahead, remaining);
+    const Vec2 wanted = Limited(ChooseHeading(gait, ahead, placeTaken) + sway, 1) * stride;
     // Momentum fades on the last few strides, or it would carry the walker round its destination.
     const float response = Clamp01(std::max(seconds / reactionTime, 2 * stride / remaining));
     const Vec2 move = KeepOut(Limited(Lerp(gait.velocity * seconds, wanted, response), stride));
 
     const float progress = glm::dot(move, ahead) / stride;
-    if (placeTaken && progress < poorProgress * response) {
+    const bool nearEnough = placeTaken || remaining < takenOverlap;
+    if (nearEnough && progress < poorProgress * response) {
         gait = {};
         return Vec2(0);
     }
     gait.standing = false;
     gait.frustration = std::clamp(gait.frustration + (poorProgress - progress) * seconds, 0.0f, 2 * patience);
-    gait.slipping = !placeTaken && (gait.frustration > patience || (gait.slipping && IsAmongBystanders(self)));
+    gait.slipping = !placeTaken && (gait.slipping || gait.frustration > patience) && IsAmongBystanders(self);
     return move;
 }
 
+// Walkers shy away from each other, and from the oncoming much sooner. That keeps a crowd loose enough to flow past
+// another that it meets; packed tight, the two would lock. It fades near the destination, which must stay in reach.
+Vec2 Crowd::Sway(const CrowdMember& self, Vec2 ahead, float remaining) const {
+    constexpr float companionSpace = 0.25f;
+    constexpr float strength = 3.3f;
+    Vec2 sway(0);
+    for (const Neighbour& neighbour : neighbours) {
+        const CrowdMember& other = *neighbour.member;
+        if (other.gait.standing || MakesWayFor(other, self))
+            continue;
+        const bool oncoming = glm::dot(other.destination - other.position, ahead) < 0;
+        const float closeness = Clamp01(1 - neighbour.gap / (oncoming ? sight : companionSpace));
+        sway -= neighbour.direction * (closeness * closeness);
+    }
+    return sway * (strength * Clamp01(remaining - self.radius));
+}
+
 bool Crowd::IsAmongBystanders(const CrowdMember& self) const {
+    constexpr float brushing = 0.05f;
     return std::ranges::any_of(neighbours, [&](const Neighbour& neighbour) {
-        return IsBystander(*neighbour.member, self) && neighbour.distance < self.radius + neighbour.member->radius;
+        const CrowdMember& other = *neighbour.member;
+        return other.gait.standing && Avoids(other, self) && neighbour.distance < self.radius + other.radius + brushing;
     });
 }
 
@@ -173,8 +196,7 @@ void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
     for (const Neighbour& neighbour : neighbours) {
         const CrowdMember& other = *neighbour.member;
         const bool walksAlong = glm::dot(other.gait.velocity, ahead) > keepingPace * self.maxSpeed;
-        const bool makesWay = other.priority < self.priority && !other.gait.standing && Avoids(other, self);
-        if (walksAlong || makesWay)
+        if (walksAlong || MakesWayFor(other, self))
             continue;
         float radius = neighbour.distance - neighbour.gap;
         if (remaining < neighbour.distance + radius) {
@@ -193,18 +215,21 @@ Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
     const auto forwardness = [&](const std::optional<Vec2>& heading) {
         return heading ? glm::dot(*heading, ahead) : -2;
     };
-    // Two who meet head on both keep right, and a walker keeps to the side it chose unless the other is much better.
+    // A walker keeps to the side it chose round those who stand. Among walkers it chooses afresh and favours its right,
+    // or two who dodged the same way would drift off together.
     constexpr float loyalty = 0.3f;
-    float side = gait.side != 0 ? gait.side : right;
+    constexpr float keepingRight = 0.05f;
+    const bool committed = gait.side != 0 && std::ranges::any_of(cones, &Cone::standing);
+    float side = committed ? gait.side : right;
     std::optional<Vec2> heading = TurnClear(ahead, side, /*standingOnly=*/false);
     if (heading == ahead) {
         gait.side = 0;
         return ahead;
     }
-    const bool followingWall = gait.side != 0 && gait.frustration > 0 && !placeTaken;
+    const bool followingWall = committed && gait.frustration > 0 && !placeTaken;
     if (!followingWall) {
         const std::optional<Vec2> other = TurnClear(ahead, -side, /*standingOnly=*/false);
-        if (forwardness(other) > forwardness(heading) + (gait.side != 0 ? loyalty : 0.01f)) {
+        if (forwardness(other) > forwardness(heading) + (committed ? loyalty : keepingRight)) {
             heading = other;
             side = -side;
         }

@@ -43,7 +43,8 @@ struct CrowdMember {
 ///
 /// Members move one after the other. Each aims past the edge of whatever blocks its way, then shortens the move so that
 /// it enters nobody. Walking therefore builds up no pressure, however deep the crowd, and leaves those who stand where
-/// they are. Overlaps that come from outside ease apart at a bounded speed.
+/// they are; a walker whom they shut out slips between them in the end. Overlaps that come from outside ease apart at a
+/// bounded speed.
 class Crowd {
 public:
     /// Allocates only for a crowd larger than any before.
@@ -70,6 +71,7 @@ private:
     void Substep(std::span<CrowdMember> members, float seconds);
     void FindNeighbours(const CrowdMember& self);
     Vec2 Walk(CrowdMember& self, float seconds);
+    Vec2 Sway(const CrowdMember& self, Vec2 ahead, float remaining) const;
     bool IsAmongBystanders(const CrowdMember& self) const;
     void FindCones(const CrowdMember& self, Vec2 ahead, float remaining);
     Vec2 ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const;

@@ -95,7 +95,7 @@ TEST_P(SteeringTest, PassesHeadOnAndTheLowerPriorityMakesWay) {
     auto& lord = Walker({9, -3}, {9, 3});
     auto& servant = Walker({9, 3}, {9, -3});
     lord.priority = 1;
-    Play(3.9f, [&] {
+    Play(4.5f, [&] {
         ASSERT_GT(glm::distance(At(up), At(down)), 2 * radius - 0.08f);
         ASSERT_NEAR(At(lord).x, 9, radius / 2);
     });
@@ -133,6 +133,16 @@ TEST_P(SteeringTest, CrowdStreamsPastOneWhoHoldsItsPlace) {
     Play(15, [&] { ASSERT_LT(Remaining(holder), 0.05f); });
     for (const FollowerAgent* agent : agents)
         EXPECT_LT(Remaining(*agent), 0.1f);
+}
+
+TEST_P(SteeringTest, OpposingCrowdsGetThroughEachOther) {
+    for (int i = 0; i < 100; ++i) {
+        Walker({i % 10, -1 - i / 10}, {i % 10, 20 - i / 10});
+        Walker({i % 10, 1 + i / 10}, {i % 10, -20 + i / 10});
+    }
+    Play(45);
+    for (const FollowerAgent* agent : agents)
+        ASSERT_LT(Remaining(*agent), 0.1f);
 }
 
 TEST_P(SteeringTest, ReachesAFreePlaceThatOthersSurround) {
