@@ -1,6 +1,5 @@
 #include "host/Mixer.h"
 
-#include "host/Folders.h"
 #include "support/EngineTest.h"
 
 namespace fk {
@@ -8,7 +7,7 @@ namespace {
 
 Mixer OpenMixer(const char* driver) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    return Mixer(FindAssetsFolder() + "/sounds");
+    return Mixer(FRETKEEP_ASSETS "/sounds");
 }
 
 TEST(Mixer, GivesTheOldestChannelAwayWithoutMixingUpVoices) {

@@ -1,7 +1,5 @@
-#include "engine/draw/Atlas.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "host/Folders.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
 
@@ -10,10 +8,7 @@ namespace {
 
 class Rendering : public EngineTest {
 protected:
-    Rendering() {
-        atlas::Load(FindAssetsFolder());
-        Spawn<Camera>().background = Color::Hex(0x000080);
-    }
+    Rendering() { Spawn<Camera>().background = Color::Hex(0x000080); }
 
     SpriteRenderer& AddSquare(Vec2 position, Vec2 size, Color color) {
         auto& square = Spawn<SpriteRenderer>();

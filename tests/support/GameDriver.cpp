@@ -2,7 +2,6 @@
 
 #include "engine/draw/Atlas.h"
 #include "engine/input/Input.h"
-#include "host/Folders.h"
 
 #include <fmt/format.h>
 
@@ -20,9 +19,8 @@ GameDriver::GameDriver(std::string dataFolder)
 
 void GameDriver::Start(const Options& options) {
     Quit();
-    const std::string assetsFolder = FindAssetsFolder();
-    atlas::Load(assetsFolder);
-    game.emplace(assetsFolder);
+    atlas::Load(FRETKEEP_ASSETS);
+    game.emplace(FRETKEEP_ASSETS);
     if (options.editData)
         options.editData(Data());
     seed = options.seed;
