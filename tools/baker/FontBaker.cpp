@@ -14,7 +14,7 @@ namespace {
 constexpr int texelsPerEm = 64;
 /// Room for the thickest outline, and for its soft edge on the smallest text.
 constexpr int spread = 14;
-constexpr std::u32string_view signs = U"×→←…·–—’é°";
+constexpr std::u32string_view signs = U"×…·–—’é°";
 
 void Check(FT_Error error) {
     if (error)
@@ -26,6 +26,8 @@ float Ems(double texels) {
 }
 
 FT_GlyphSlot LoadGlyph(FT_Face face, char32_t character) {
+    if (FT_Get_Char_Index(face, character) == 0)
+        throw std::runtime_error(fmt::format("the font lacks U+{:04X}", static_cast<int>(character)));
     Check(FT_Load_Char(face, character, FT_LOAD_NO_HINTING));
     return face->glyph;
 }
