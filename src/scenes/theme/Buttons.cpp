@@ -25,7 +25,7 @@ void AddFace(ButtonCool& button, const ButtonLook& look) {
     const Vec2 size = RectOf(button).Size();
     const float lift = look.bare ? 0 : faceLift;
     const float shortSide = std::min(size.x, size.y);
-    const float iconSize = look.bare && look.label.empty() ? shortSide : shortSide * 0.58f;
+    const float iconSize = look.bare && look.label.empty() ? shortSide : shortSide * 0.64f;
     const bool hasIcon = !look.icon.empty();
     const bool iconAlone = hasIcon && look.label.empty();
 

@@ -92,9 +92,9 @@ TutorialScreen& BuildTutorial(Parent parent, std::string title, const std::vecto
 TutorialScreen& BuildGameplayTutorial(Parent parent) {
     return BuildTutorial(
         parent, "How to play",
-        {{"tutorial/drag", "Build", "Drag a brick from the shop onto your grid to buy it.", Vec2{20, -12}},
+        {{"tutorial/drag", "Build", "Buy a brick by dragging it from the shop onto your grid.", Vec2{20, -12}},
          {"tutorial/frets", "Fight", "The playhead sweeps the grid. Each fret it crosses fires its brick."},
-         {"tutorial/merge", "Merge", "Drop a brick on an equal one. More frets fire more often!", Vec2{150, 92}}});
+         {"tutorial/merge", "Merge", "Drop a brick on an equal one. More frets fire more often!", Vec2{-84, 92}}});
 }
 
 TutorialScreen& BuildMenuTutorial(Parent parent) {
@@ -102,7 +102,7 @@ TutorialScreen& BuildMenuTutorial(Parent parent) {
         parent, "Grow stronger",
         {{"tutorial/tracks", "Tracks", "Spend energy <sprite name=Energy> to level up your units and items."},
          {"tutorial/wheel", "Skills", "Spend gems <sprite name=Soft> on upgrades that last for good."},
-         {"tutorial/play", "Battle", "Win chapters to earn more of both, and face new foes.", Vec2{56, -100}}});
+         {"tutorial/play", "Battle", "Win chapters to earn more of both, and face new foes.", Vec2{56, -92}}});
 }
 
 } // namespace fk

@@ -116,7 +116,8 @@ void ButtonCool::DisablePulse() {
     tween::CompleteSilently(PulseId());
     RestoreScale();
     // A punch that began in mid-pulse would settle on the swollen scale it started from.
-    clickPunch.OnComplete([this] { RestoreScale(); });
+    if (clickPunch.IsActive())
+        clickPunch.OnComplete([this] { RestoreScale(); });
 }
 
 void ButtonCool::RestoreScale() {
