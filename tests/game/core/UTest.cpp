@@ -82,5 +82,20 @@ TEST_F(UTest, AConeKeepsOnlyWhatLiesAhead) {
                 ElementsAre(testing::Field(&RaycastHit::collider, ahead)));
 }
 
+TEST_F(UTest, AListFollowsItsContainer) {
+    GameObject& container = Root().CreateChild("Container");
+    const Ref<Component> first = container.CreateChild("First").AddComponent<Component>();
+    const Ref<Component> second = container.CreateChild("Second").AddComponent<Component>();
+    container.CreateChild("Unlisted");
+    std::vector list{second, first};
+
+    U::ReorderList(list);
+    EXPECT_THAT(list, ElementsAre(first, second));
+
+    U::ClearStuffInAList(list, container);
+    Step();
+    EXPECT_TRUE(list.empty() && container.Children().empty());
+}
+
 } // namespace
 } // namespace fk
