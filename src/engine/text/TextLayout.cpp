@@ -124,12 +124,8 @@ void TextLayout::Arrange(std::string_view newText, const TextStyle& newStyle, Ve
 }
 
 void TextLayout::Paint(DrawList& list, const Projection& projection, const Rect& box, Color color) const {
-    const Vec2 anchor = Anchor(style);
-    const Projection ems{projection.x * fontSize, projection.y * fontSize,
-                         projection.Point(box.min + box.Size() * anchor)};
-    constexpr float overhang = 0.5f;
-    if (pieces.empty() || color.a <= 0 ||
-        !list.Shows(ems, {-extent * anchor - overhang, extent * (1.0f - anchor) + overhang}))
+    const Projection ems = Ems(projection, box);
+    if (color.a <= 0 || !Shows(list, ems))
         return;
 
     // The ink fades faster than the letters, or it would show through them and grey them.
@@ -140,13 +136,34 @@ void TextLayout::Paint(DrawList& list, const Projection& projection, const Rect&
     if (style.outline > 0)
         PaintGlyphs(list, ems, style.outline, ink, /*tagged=*/false);
     PaintGlyphs(list, ems, 0, color, /*tagged=*/true);
+    PaintSprites(list, ems, {.color = Color::white.WithAlpha(alpha)});
+}
 
+void TextLayout::PaintSilhouette(DrawList& list, const Projection& projection, const Rect& box, Color color) const {
+    const Projection ems = Ems(projection, box);
+    if (color.a <= 0 || !Shows(list, ems))
+        return;
+    PaintGlyphs(list, ems, style.outline, color, /*tagged=*/false);
+    PaintSprites(list, ems, {.color = color, .flash = color.WithAlpha(1)});
+}
+
+Projection TextLayout::Ems(const Projection& projection, const Rect& box) const {
+    return {projection.x * fontSize, projection.y * fontSize, projection.Point(box.min + box.Size() * Anchor(style))};
+}
+
+bool TextLayout::Shows(const DrawList& list, const Projection& ems) const {
+    constexpr float overhang = 0.5f;
+    const Vec2 anchor = Anchor(style);
+    return !pieces.empty() && list.Shows(ems, {-extent * anchor - overhang, extent * (1.0f - anchor) + overhang});
+}
+
+void TextLayout::PaintSprites(DrawList& list, const Projection& ems, const Brush& brush) const {
     const float capMiddle = atlas::GetFont(style.weight).capHeight / 2;
     for (const Piece& piece : pieces) {
         if (piece.sprite) {
             const Vec2 size = InlineSize(*piece.sprite);
             const Vec2 corner = piece.pen + Vec2(0, capMiddle - size.y / 2);
-            list.AddSprite(*piece.sprite, ems, {corner, corner + size}, {.color = Color::white.WithAlpha(alpha)});
+            list.AddSprite(*piece.sprite, ems, {corner, corner + size}, brush);
         }
     }
 }

@@ -26,6 +26,8 @@ public:
 
     /// Aligns the text in `box`. Tagged letters and inline sprites take only the alpha of `color`.
     void Paint(DrawList& list, const Projection& projection, const Rect& box, Color color) const;
+    /// The same shape, outline and inline sprites included, all in one colour.
+    void PaintSilhouette(DrawList& list, const Projection& projection, const Rect& box, Color color) const;
 
 private:
     /// A glyph or a sprite. Its pen is in ems from the point at which the text is aligned.
@@ -36,6 +38,9 @@ private:
         Vec2 pen{0};
     };
 
+    Projection Ems(const Projection& projection, const Rect& box) const;
+    bool Shows(const DrawList& list, const Projection& ems) const;
+    void PaintSprites(DrawList& list, const Projection& ems, const Brush& brush) const;
     /// `weight` thickens the letters by that many ems.
     void PaintGlyphs(DrawList& list, const Projection& ems, float weight, Color color, bool tagged) const;
 

@@ -47,4 +47,13 @@ private:
     float elapsed = 0;
 };
 
+/// Calls `use` with each enabled effect of one kind on the graphic's object.
+template <class Effect, class Use>
+void ForEachEffect(const Component& graphic, Use use) {
+    for (const auto& component : graphic.gameObject().Components())
+        if (component.get() != &graphic && component->IsEnabled())
+            if (const auto* effect = dynamic_cast<const Effect*>(component.get()))
+                use(*effect);
+}
+
 } // namespace fk

@@ -29,7 +29,8 @@ struct Shape {
             return;
         // A brush's gradient spans the whole rectangle, so the blend is carried on to its edges.
         const auto at = [&](float place) { return Lerp(fromColor, toColor, (place - from) / (to - from)); };
-        band.brush.gradient = index == 0 ? CornerColors::Horizontal(at(0), at(1)) : CornerColors::Vertical(at(0), at(1));
+        band.brush.gradient =
+            index == 0 ? CornerColors::Horizontal(at(0), at(1)) : CornerColors::Vertical(at(0), at(1));
         band.Paint();
     }
 
@@ -78,20 +79,12 @@ void PaintInsetShadow(const Shape& shape, const SoftShadow& shadow) {
         silhouette.PaintBand(axis, 1 - depth, 1, gone, Color::white);
 }
 
-template <class Effect, class Use>
-void ForEachEnabled(const Image& image, Use use) {
-    for (const auto& component : image.gameObject().Components())
-        if (component.get() != &image && component->IsEnabled())
-            if (const auto* effect = dynamic_cast<const Effect*>(component.get()))
-                use(*effect);
-}
-
 void PaintWithEffects(const Image& image, Shape shape) {
     const GradientEffect* gradient = nullptr;
-    ForEachEnabled<GradientEffect>(image, [&](const GradientEffect& effect) { gradient = &effect; });
-    ForEachEnabled<Shine>(image, [&](const Shine& shine) { shape.brush.shine = shine.effectFactor; });
+    ForEachEffect<GradientEffect>(image, [&](const GradientEffect& effect) { gradient = &effect; });
+    ForEachEffect<Shine>(image, [&](const Shine& shine) { shape.brush.shine = shine.effectFactor; });
 
-    ForEachEnabled<SoftShadow>(image, [&](const SoftShadow& shadow) {
+    ForEachEffect<SoftShadow>(image, [&](const SoftShadow& shadow) {
         if (!shadow.inset)
             PaintOuterShadow(shape, shadow);
     });
@@ -99,7 +92,7 @@ void PaintWithEffects(const Image& image, Shape shape) {
         PaintGradient(shape, *gradient);
     else
         shape.Paint();
-    ForEachEnabled<SoftShadow>(image, [&](const SoftShadow& shadow) {
+    ForEachEffect<SoftShadow>(image, [&](const SoftShadow& shadow) {
         if (shadow.inset)
             PaintInsetShadow(shape, shadow);
     });
@@ -109,6 +102,15 @@ Rect FittedInto(const Rect& room, Vec2 size) {
     const Vec2 scales = room.Size() / size;
     const Vec2 half = size * std::min(scales.x, scales.y) / 2.0f;
     return {room.Center() - half, room.Center() + half};
+}
+
+/// A fill too short for its two ends gets thinner as well, or it would stick out of a rounded track.
+Rect FilledPart(const Rect& whole, float fill, float endsWidth) {
+    const Vec2 size = whole.Size();
+    const float width = size.x * fill;
+    const float shortest = std::min({endsWidth, size.x, size.y});
+    const float inset = width < shortest ? size.y * (1 - width / shortest) / 2 : 0;
+    return {{whole.min.x, whole.min.y + inset}, {whole.min.x + width, whole.max.y - inset}};
 }
 
 const Sprite* PlainSprite() {
@@ -134,7 +136,7 @@ void Image::Paint(DrawList& list, const Projection& view, Color tint) {
     if (preserveAspect)
         rect = FittedInto(rect, shown->size);
     if (shown->IsSliced())
-        rect.max.x = Lerp(rect.min.x, rect.max.x, fill);
+        rect = FilledPart(rect, fill, (shown->sliceLeftBottom.x + shown->sliceRightTop.x) * borderScale);
     else
         brush.part.max.x = fill;
     PaintWithEffects(*this, {list, *shown, Project(view, transform()), rect, brush});

@@ -14,6 +14,11 @@ void Label::Paint(DrawList& list, const Projection& view, Color tint) {
     const Projection projection = Project(view, transform());
     const Rect box = rectTransform().LocalRect();
     shown.Arrange(text, style, box.Size());
+    ForEachEffect<SoftShadow>(*this, [&](const SoftShadow& shadow) {
+        if (!shadow.inset)
+            shown.PaintSilhouette(list, projection, {box.min + shadow.Offset(), box.max + shadow.Offset()},
+                                  shadow.color.WithAlpha(shadow.color.a * tint.a));
+    });
     shown.Paint(list, projection, box, tint);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace fk::ui {
 namespace {
@@ -54,13 +55,18 @@ GameObject* NextDraggable(const GameObject& object) {
     return NearestWith<DragHandler>(object.Parent());
 }
 
-GameObject& ChooseDragged(GameObject& nearest, Vec2 movement) {
-    const auto refuses = [movement](const auto& component) {
+template <class Predicate>
+bool AnyDragHandler(const GameObject& object, Predicate predicate) {
+    return std::ranges::any_of(object.Components(), [&](const auto& component) {
         const DragHandler* handler = Listening<DragHandler>(*component);
-        return handler && !handler->WantsDrag(movement);
-    };
+        return handler && std::invoke(predicate, *handler);
+    });
+}
+
+GameObject& ChooseDragged(GameObject& nearest, Vec2 movement) {
+    const auto refuses = [movement](const DragHandler& handler) { return !handler.WantsDrag(movement); };
     for (GameObject* object = &nearest; object; object = NextDraggable(*object))
-        if (std::ranges::none_of(object->Components(), refuses))
+        if (!AnyDragHandler(*object, refuses))
             return *object;
     return nearest;
 }
@@ -68,8 +74,11 @@ GameObject& ChooseDragged(GameObject& nearest, Vec2 movement) {
 void Press() {
     GameObject* hit = ObjectUnderPointer();
     gesture = {.pressPosition = input::PointerPosition(), .pressed = hit, .clickable = NearestWith<ClickHandler>(hit)};
-    for (GameObject* object = NearestWith<DragHandler>(hit); object; object = NextDraggable(*object))
+    for (GameObject* object = NearestWith<DragHandler>(hit); object; object = NextDraggable(*object)) {
+        if (AnyDragHandler(*object, &DragHandler::IsInMotion))
+            gesture.clickable = nullptr;
         Raise(object, &DragHandler::OnGrab);
+    }
     Raise(NearestWith<PointerDownHandler>(hit), &PointerDownHandler::OnPointerDown, CurrentEvent());
 }
 

@@ -36,6 +36,8 @@ class DragHandler {
 public:
     /// Refusing a drag that sets off this way passes it to the next object up. The nearest gets what all refuse.
     virtual bool WantsDrag(Vec2 /*movement*/) const { return true; }
+    /// A press that catches something in motion is meant to stop it, and is no click.
+    virtual bool IsInMotion() const { return false; }
     /// The pointer went down somewhere below this object; a drag may follow.
     virtual void OnGrab() {}
     virtual void OnBeginDrag(const PointerEvent&) {}

@@ -17,6 +17,7 @@ constexpr float springBack = 14;
 constexpr float velocitySmoothing = 20;
 
 constexpr float restingSpeed = 10;
+constexpr float fastestTappable = 400;
 constexpr float wheelStep = 180;
 
 float Decay(float rate, float seconds) {
@@ -66,6 +67,10 @@ void ScrollView::Coast(float seconds) {
 
 bool ScrollView::WantsDrag(Vec2 movement) const {
     return std::abs(movement[Index()]) >= std::abs(movement[1 - Index()]);
+}
+
+bool ScrollView::IsInMotion() const {
+    return std::abs(velocity) > fastestTappable;
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

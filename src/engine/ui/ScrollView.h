@@ -36,6 +36,7 @@ private:
     void LateUpdate() override;
 
     bool WantsDrag(Vec2 movement) const override;
+    bool IsInMotion() const override;
     void OnGrab() override { velocity = 0; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

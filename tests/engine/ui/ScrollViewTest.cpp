@@ -39,6 +39,7 @@ TEST_F(ScrollViewTest, ADragAlongTheListScrollsItAndIsNoClick) {
     EXPECT_TRUE(spy.swipes.empty());
     EXPECT_EQ(pager.NormalizedPosition(), 0);
 
+    RunFor(2);
     Tap(middle);
     EXPECT_EQ(clicks.size(), 1u);
 }
@@ -61,6 +62,7 @@ TEST_F(ScrollViewTest, AFlickCoastsUntilItIsCaughtEvenWhileTimeStands) {
     Tap(middle);
     RunFor(1);
     EXPECT_EQ(Scrolled(), caughtAt);
+    EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(ScrollViewTest, AnEndResistsAndSpringsBack) {
