@@ -20,7 +20,7 @@ namespace fk {
 namespace {
 
 std::optional<std::uint64_t> SeedFrom(std::span<char*> arguments) {
-    std::uint64_t seed = 1;
+    std::uint64_t seed = 2;
     if (arguments.empty())
         return seed;
     const std::string_view text = arguments.front();

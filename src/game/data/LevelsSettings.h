@@ -54,8 +54,8 @@ struct LevelsSettings {
     /// How many waves the generator gives a level.
     int GetWaveCount(int levelIndex) const;
     float GetEnemyHPBonusForCurrentLevel() const;
-    /// For the wave in play, whose index the battlefield holds.
-    float GetEnemyHPBonus(int waveIndex) const;
+    /// For the wave in play.
+    float GetEnemyHPBonus() const;
     float GetEnemyDamageBonus() const;
 
     /// Rewrites the waves of every level. The game never calls it; it takes settings that passed the loader's checks.

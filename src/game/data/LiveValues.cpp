@@ -1,5 +1,7 @@
-// The operations of the definitions that depend on the running game: on the save or on the selected level.
+// The operations of the definitions that depend on the running game: the save, the selected level or the wave.
 
+#include "game/board/GameManager.h"
+#include "game/combat/BattleManager.h"
 #include "game/core/R.h"
 #include "game/data/EconomyData.h"
 #include "game/data/GameSettings.h"
@@ -42,7 +44,8 @@ float LevelsSettings::GetEnemyHPBonusForCurrentLevel() const {
     return 1 + curveEnemiesHealthOverMeta.Evaluate(R::get->currentLevel / 100.0f);
 }
 
-float LevelsSettings::GetEnemyHPBonus(int waveIndex) const {
+float LevelsSettings::GetEnemyHPBonus() const {
+    const int waveIndex = R::get->game->battleManager->waveIndex;
     return curveEnemiesHealthOverMeta.Evaluate(R::get->currentLevel / 100.0f) *
            curveEnemiesHealthOverLevel.Evaluate(static_cast<float>(waveIndex) / wavesMaxForCurves);
 }
