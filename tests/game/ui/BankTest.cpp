@@ -52,6 +52,16 @@ TEST_F(BankTest, OverlappingFlightsAndSpendingKeepTheCounterWithinTheBalance) {
     EXPECT_EQ(FindComponents<CurrencyEmitter>().size(), 6u);
 }
 
+TEST_F(BankTest, TheCounterFollowsAnAmountThatCouldNotBeSaved) {
+    BlockWrites();
+
+    Economy().AddCurrency(coins, 12);
+    EXPECT_EQ(Counter(), 12);
+    Economy().ResetCurrency(coins, 3);
+    EXPECT_EQ(Counter(), 3);
+    EXPECT_EQ(errors.Take("Cannot write"), 4);
+}
+
 TEST_F(BankTest, AFlightOfNothingCloses) {
     Pay(0);
     EXPECT_FALSE(IsOpen());
