@@ -1,38 +1,174 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "game/combat/projectiles/BattleProjectileOffensive.h"
 #include "game/data/Faction.h"
+#include "game/data/ItemEffects.h"
 
+#include <array>
+#include <deque>
 #include <vector>
 
 namespace fk {
 
+class BackgroundManager;
 class BattleActor;
+class FX;
+class SequencerItem;
+class SpriteRenderer;
+class WorldText;
 struct BattleActorData;
+struct ItemData;
+struct SpawnData;
 
-/// The battlefield.
+/// One projectile of a volley.
+struct Shot {
+    OffensiveProjectileTemplate projectilePrefab{};
+    Faction targetFaction = Faction::Enemy;
+    float speed = 0;
+    /// 0 for a single target.
+    float aoeSize = 0;
+    Harm harm{};
+};
+
+/// A blow that falls on a circle of the field.
+struct AreaStrike {
+    /// Where it falls, unless `randomTarget` is set.
+    Ref<BattleActor> targetBattleActor{};
+    const SequencerItem* source = nullptr;
+    Template<GameObject> fxPrefab{};
+    /// Without effect: every strike lands at once.
+    bool instant = true;
+    bool randomTarget = true;
+    int baseDamage = 0;
+    float aoeSize = 0;
+    float kickback = 0;
+    bool burn = false;
+    bool poison = false;
+    bool stun = false;
+    Faction targetFaction = Faction::Enemy;
+};
+
+/// The battlefield: the strip above the board where minions meet the waves. It holds the units of both sides, plays one
+/// wave at a time, keeps the base's life, answers who can be aimed at, and carries out what the bricks do.
 class BattleManager : public Component {
 public:
-    static constexpr float fieldWidth = 12;
+    using UnitList = std::vector<Ref<BattleActor>>;
 
+    static constexpr float fieldWidth = 12;
+    static constexpr float fieldDepth = 13;
+
+    Ref<WorldText> playerHeartsText;
+    Ref<FX> playerHeartCurseFX;
+    Ref<Transform> playerXPLabel;
+    /// Its horizontal scale is the fill.
+    Ref<Transform> playerXPFillTransform;
+    Ref<Transform> finishLine;
+    /// One unit across.
+    Template<SpriteRenderer> aoeCirclePrefab;
+    Ref<BackgroundManager> backgroundManager;
+
+    /// Of the wave in play, and so also the number of waves cleared.
     int waveIndex = 0;
+    int playerHP = 50;
+    /// The field's top edge.
+    float maxYPos = 0;
+
+    void Init();
+    void StartGame() { StartNewWave(); }
+    void StartNewWave();
+    /// Lets the coming wave's boss, if it has one, ride in on the scroll that has just started.
+    void CheckForBossSpawn();
+    void ClearField();
+    void DebugInterruptAndFinishWave() {}
+
+    BattleActor& SpawnNewUnit(const BattleActorData* data, Vec3 position, Faction faction, bool startBattle);
+    /// The boss stands still until a wave starts.
+    BattleActor& SpawnBoss(const BattleActorData* data, Vec3 position, Faction faction);
+    void OnUnitDeath(BattleActor& actor);
+    /// A place for each unit of a group that arrives in formation.
+    static std::vector<Vec3> GetBlobSpawnPoints(Vec3 center, int count, float idealRadius, float unitSize);
+
+    void PlayerTakesHit(int damage);
+    /// Has no upper limit, and so always acts.
+    bool PlayerHeal(int amount);
+    void ApplyCurse();
+    void UpdateXPFill(float fillValue, bool instant);
+    void AddXPVisualFeedback(float amount);
+    void FlashAOECircle(Vec3 position, float radius, Faction faction, float duration);
+
+    /// An enemy that gets this far hits the base.
+    float playerHeartY() const;
+    bool CheckIfPosIsOnField(Vec3 position) const;
+    Vec3 GetRandomPosInBattlefield() const;
+    Vec3 GetPosClampedInBattlefield(Vec3 position, float radius) const;
 
     static Faction GetOpponentFaction(Faction faction) {
         return faction == Faction::Player ? Faction::Enemy : Faction::Player;
     }
 
-    BattleActor& SpawnNewUnit(const BattleActorData* data, Vec3 position, Faction faction, bool startBattle);
-    void OnUnitDeath(BattleActor& actor);
-    void PlayerTakesHit(int damage);
-
-    const std::vector<Ref<BattleActor>>& GetAllActorsInFaction(Faction faction) const;
+    /// Indexed by faction.
+    const std::array<UnitList, 2>& Units() const { return units; }
+    /// The live list, in order of arrival. Whoever kills or spawns while walking it walks a copy.
+    const UnitList& GetAllActorsInFaction(Faction faction) const { return units[static_cast<std::size_t>(faction)]; }
+    /// A new list of those that have started fighting.
+    UnitList GetAllTargetableActorsInFaction(Faction faction) const;
+    /// Of two equally close, the one that arrived first.
     Ref<BattleActor> GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying) const;
+    Ref<BattleActor> GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying = false,
+                                                       bool ignoreBoss = false) const;
+    /// Where `from` should stand to fight the target, clear of the places that its companions have taken.
     Vec3 GetPositionForTarget(const BattleActor& target, Vec3 currentDestination, float range,
                               const BattleActor& from) const;
+    bool AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,
+                          Ref<BattleActor>& otherMinion) const;
 
-    float playerHeartY() const;
-    bool CheckIfPosIsOnField(Vec3 position) const;
-    Vec3 GetPosClampedInBattlefield(Vec3 position, float radius) const;
+    // What the bricks do. Each says whether it acted; one that finds nobody shows "No target" at the brick.
+    Ref<BattleActor> SpawnFromSequencer(const BattleActorData* data, Vec3 worldPosFrom);
+    bool ThrowProjectile(Vec3 worldPosFrom, Faction targetFaction, const OffensiveProjectileItemData& projectileData,
+                         const SequencerItem& sourceItem);
+    bool ThrowCloningProjectile(Vec3 worldPosFrom, Faction targetFaction, const CloningData& cloningData,
+                                const SequencerItem& sourceItem);
+    bool ThrowBoostProjectile(Vec3 worldPosFrom, Faction targetFaction, const BoostData& boostData,
+                              const SequencerItem& sourceItem);
+    bool ThrowStimProjectile(Vec3 worldPosFrom, Faction targetFaction, const StimData& stimData,
+                             const SequencerItem& sourceItem);
+    bool StartAoE(Vec3 worldPosFrom, const AreaStrike& strike);
+    bool Kill(Vec3 worldPosFrom, const KillData& killData, const ItemData& sourceItem);
+    /// Sweeps the opponents of `faction`.
+    bool ThrowShockvave(Faction faction, const ShockwaveData& shockwaveData, const SequencerItem& sourceItem);
+
+    /// The projectiles leave `delay` seconds apart, all at the same unit.
+    bool ThrowOffensiveProjectileAtClosestTarget(Vec3 worldPosFrom, const Shot& shot, int numberOfProjectiles,
+                                                 float delay);
+    void ThrowProjectile(Vec3 worldPosFrom, const Shot& shot, BattleActor& target);
+    /// Makes one clone, whatever `clonesNumber`. Both units keep `dividerHP` of their life.
+    void CloneUnit(Vec3 worldPosFrom, Ref<BattleActor> targetBattleActor, int clonesNumber, float dividerHP,
+                   const Template<GameObject>& fxPrefab);
+    void BoostUnitSpeed(Ref<BattleActor> target, Faction targetFaction, float duration);
+
+private:
+    UnitList& ListOf(Faction faction) { return units[static_cast<std::size_t>(faction)]; }
+    /// Reaches as far above the battlefield's position as below it, whatever `maxYPos`.
+    Rect FieldRect() const;
+    void MeasureField();
+
+    Routine PlayWave();
+    Routine RideIn(const BattleActorData* bossData);
+    void SpawnBlob(const SpawnData& group);
+    void SpawnAlone(const BattleActorData* enemy);
+    void SpawnWaveEnemy(const BattleActorData* enemy, Vec3 position);
+    void ShowProgress() const;
+    void OnPlayerHPChanged();
+
+    Routine DelayedThrowingProjectile(Vec3 worldPosFrom, Shot shot, Ref<BattleActor> target, float delay);
+    Routine KillAnimation(UnitList unitsToKill, KillData killData);
+
+    std::array<UnitList, 2> units;
+    /// Each enemy counts twice: when it arrives and when it dies.
+    int progressionToReach = 0;
+    int currentProgression = 0;
+    std::deque<Ref<SpriteRenderer>> AOECirclesPool;
 };
 
 } // namespace fk

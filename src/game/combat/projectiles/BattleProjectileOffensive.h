@@ -6,6 +6,7 @@ namespace fk {
 
 /// What a projectile does to those it hits.
 struct Harm {
+    /// A negative one heals. With `isPoison` it is the strength of the poison, and the hit itself does nothing.
     int damage = 0;
     float knockback = 0;
     bool isBurn = false;
@@ -13,10 +14,20 @@ struct Harm {
     bool isStun = false;
 };
 
-/// A projectile that hurts.
+/// A projectile that pushes, hurts and afflicts. It rolls for a critical hit on each unit.
 class BattleProjectileOffensive : public BattleProjectile {
 public:
-    void Init(const Flight& flight, const Harm& harm);
+    using BattleProjectile::Init;
+    virtual void Init(const Flight& flight, const Harm& payload);
+
+protected:
+    void DoEffectTo(BattleActor& hitActor, bool fromAOE) override;
+
+    Harm harm;
+
+private:
+    void ApplyHit(BattleActor& unit, bool fromAOE);
+    void ApplyAlterations(BattleActor& unit) const;
 };
 
 } // namespace fk
