@@ -3,6 +3,11 @@
 #include "engine/core/Console.h"
 #include "engine/draw/Atlas.h"
 
+// SDL's connection to the desktop's message bus is never given back.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+
 namespace fk {
 namespace {
 

@@ -21,6 +21,10 @@ struct Surface {
 };
 
 Renderer& RendererFor(Vec2i size) {
+    // Nobody reads the quit event here, so a signal must still end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Never closed: the graphics driver is unloaded with the last window, and all it held would be reported as leaked.
+    [[maybe_unused]] static const Window* volatile anchor = new Window(Window::Offscreen({1, 1}));
     static std::optional<Surface> surface;
     if (!surface || surface->size != size)
         surface.emplace(size);
