@@ -29,6 +29,8 @@ float DiegeticUI::refRatio() const {
 void DiegeticUI::SetupLifebarSize(float lifeForWidth) {
     const float share = parentActor->maxLifeMultiplier;
     lifeBarCont->SetWidth(std::clamp(refRatio() * lifeForWidth, 50 * share, 100 * share));
+    // The fills have widths of their own, which would no longer match.
+    lifeBar->SetBarFill(parentActor->GetLifePercent());
 }
 
 void DiegeticUI::UpdateLifebar(float ratio, bool instant, bool /*forceTweenRed*/) {
