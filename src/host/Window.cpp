@@ -8,8 +8,10 @@ namespace {
 constexpr float shareOfDesktop = 0.9f;
 constexpr Vec2i smallestSize{120, 260};
 
+// The height follows the rounded width, or a row of letterbox could be left over.
 Vec2i SizeForHeight(float height) {
-    return glm::round(screenSize * (height / screenSize.y));
+    const float width = std::round(height * screenSize.x / screenSize.y);
+    return glm::round(screenSize * (width / screenSize.x));
 }
 
 Vec2i OpeningSize() {
