@@ -148,7 +148,8 @@ void PointAttributesAt(std::size_t firstVertex) {
         const Attribute& attribute = attributes[location];
         const auto* start = reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + attribute.offset);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex), start);
+        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
+                              start);
     }
 }
 

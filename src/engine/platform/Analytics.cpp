@@ -11,7 +11,8 @@ void LevelStarted(int level) {
 }
 
 void LevelEnded(bool success, int score, int level) {
-    console::Log(fmt::format("Analytics: level {} ended in {}, score {}", level, success ? "success" : "failure", score));
+    console::Log(
+        fmt::format("Analytics: level {} ended in {}, score {}", level, success ? "success" : "failure", score));
 }
 
 void FinishInitialization() {

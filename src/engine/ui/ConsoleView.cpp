@@ -38,7 +38,8 @@ Button& AddHeader(GameObject& window) {
     GameObject& header = CreateStretched(window, "Header", {margin, notchHeight, margin, below});
     header.AddComponent<Label>("Console", TextStyle{.size = 56, .align = TextAlign::Left});
 
-    GameObject& close = CreateStretched(header, "Close", {.left = RectOf(header).Size().x - closeWidth, .bottom = margin / 2});
+    GameObject& close =
+        CreateStretched(header, "Close", {.left = RectOf(header).Size().x - closeWidth, .bottom = margin / 2});
     close.AddComponent<Image>(nullptr, Color::Hex(0xd93a5b));
     CreateStretched(close, "Text").AddComponent<Label>("Close");
     return close.AddComponent<Button>();
@@ -59,7 +60,8 @@ ConsoleView& ConsoleView::Create(GameObject& parent) {
     window.AddComponent<Image>(nullptr, Color::Hex(0x140e22, 0.95f)).raycastTarget = true;
     AddHeader(window).onClick.Add(view, &ConsoleView::Close);
 
-    view.scroll = MakeScrollView(CreateStretched(window, "Lines", {margin, notchHeight + headerHeight, margin, margin}));
+    view.scroll =
+        MakeScrollView(CreateStretched(window, "Lines", {margin, notchHeight + headerHeight, margin, margin}));
     view.scroll->content->gameObject().AddComponent<LinearLayout>(Axis::Vertical, /*spacing=*/8.0f).fitHeight = true;
     return view;
 }

@@ -79,7 +79,8 @@ void GridLayout::Arrange() {
     const Rect room = MakeRoom(glm::max(cells * pitch - spacing, 0.0f));
     const Vec2 firstCenter{room.min.x + cellSize.x / 2, room.max.y - cellSize.y / 2};
     for (int i = 0; i < count; ++i)
-        PlaceLowerLeft(*members[i], firstCenter + pitch * Vec2(i % columns, -(i / columns)) - members[i]->Size() / 2.0f);
+        PlaceLowerLeft(*members[i],
+                       firstCenter + pitch * Vec2(i % columns, -(i / columns)) - members[i]->Size() / 2.0f);
 }
 
 void ui::UpdateLayout() {
