@@ -8,6 +8,8 @@ namespace fk {
 class ProgressTrackCartel : public Component {
 public:
     Ref<Transform> animAnchor;
+
+    void Init() {}
 };
 
 } // namespace fk

@@ -1,0 +1,36 @@
+#include "scenes/hud/TopBar.h"
+
+#include "game/ui/currency/Bank.h"
+#include "game/ui/screens/WaveProgressPanel.h"
+#include "scenes/theme/Buttons.h"
+#include "scenes/theme/Widgets.h"
+
+namespace fk {
+namespace {
+
+WaveProgressPanel& WavePanel(Parent parent) {
+    GameObject& object = Box(parent, "WavePanel", Top(0, theme::topBarLine, 380, 112));
+    auto& panel = object.AddComponent<WaveProgressPanel>();
+    panel.waveText = Text(object, "", TopBand(30, 70), {.size = theme::headingText});
+    panel.barFill = BuildProgressBar(object, BottomBand(20, 38), theme::gold);
+    return panel;
+}
+
+} // namespace
+
+MenuTop& BuildTopBar(Parent parent, Mode mode) {
+    constexpr float side = theme::iconButtonSize;
+    GameObject& canvas = Overlay(parent, "TopBar", theme::order::topBar);
+    auto& bar = canvas.AddComponent<MenuTop>();
+
+    const Place corner = TopLeft(theme::margin + side / 2, theme::topBarLine, side, side + 6);
+    if (mode == Mode::Game)
+        BuildIconButton(canvas, corner, "icons/pause").callback.Add(bar, &MenuTop::ClickButtonPause);
+    else
+        BuildIconButton(canvas, corner, "icons/gear").callback.Add(bar, &MenuTop::ClickButtonSettings);
+    bar.wavePanel = WavePanel(canvas);
+    bar.bank = BuildBank(canvas);
+    return bar;
+}
+
+} // namespace fk
