@@ -81,7 +81,8 @@ PopupPause& BuildPausePopup(Parent parent) {
     RectTransform& panel = *popup.refHolder->cont;
     BuildButton(panel, Top(0, 240, 620, 180), {.label = "Resume", .icon = "icons/play", .textSize = theme::titleText})
         .callback.Add(popup, &PopupPause::ResumeGame);
-    BuildButton(panel, Top(0, 450, 620, theme::buttonHeight), {.label = "Home", .icon = "icons/home", .tone = Tone::Red})
+    BuildButton(panel, Top(0, 450, 620, theme::buttonHeight),
+                {.label = "Home", .icon = "icons/home", .tone = Tone::Red})
         .callback.Add(popup, &PopupPause::GoToMenu);
     Paragraph(panel, "Going home ends this battle.", BottomBand(116, 60, 50), {40, theme::pale});
     return popup;
@@ -92,7 +93,9 @@ PopupWinLose& BuildWinPopup(Parent parent, int multiplier) {
         BuildEnding(parent, {"Win", "Victory!", "ui/trophy", "The keep stands!", theme::gold}, multiplier);
     RectTransform& panel = *popup.refHolder->cont;
     for (const float side : {-1.0f, 1.0f})
-        Picture(panel, "ui/laurel", Top(side * 290, emblemLine + 30, 150, 260)).transform().SetLocalScale({-side, 1, 1});
+        Picture(panel, "ui/laurel", Top(side * 290, emblemLine + 30, 150, 260))
+            .transform()
+            .SetLocalScale({-side, 1, 1});
 
     CanvasGroup& content = *popup.refHolder->canvas;
     Rays(content, Centre(0, 300, 1900, 1900), theme::gold.WithAlpha(0.3f));

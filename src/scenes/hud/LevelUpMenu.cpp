@@ -93,7 +93,8 @@ XPUpgradeMenu& BuildLevelUpMenu(Parent parent) {
     for (int i = 0; i < cardCount; ++i)
         menu.cartels.emplace_back(UpgradeCard(cards));
 
-    menu.rerollButton = BuildPurchaseButton(object, Bottom(0, 350, 420, 200), {.label = "Reroll", .tone = Tone::Violet});
+    menu.rerollButton =
+        BuildPurchaseButton(object, Bottom(0, 350, 420, 200), {.label = "Reroll", .tone = Tone::Violet});
     return menu;
 }
 

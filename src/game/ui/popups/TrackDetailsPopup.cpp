@@ -108,7 +108,8 @@ void TrackDetailsPopup::FillUnitSheet(const BattleActorData& unit) {
     unitTypeValue->text = ClassOf(unit);
     unitAoeRangeValue->text = unit.GetBaseAOERange() == 0 ? none : Decimal(unit.GetBaseAOERange());
     kickbackValue->text = Decimal(unit.GetBaseKickback());
-    unitSpecialsValue->text = ListOf({{unit.HasPoison(), "Poison"}, {unit.HasBurn(), "Burn"}, {unit.HasStun(), "Stun"}});
+    unitSpecialsValue->text =
+        ListOf({{unit.HasPoison(), "Poison"}, {unit.HasBurn(), "Burn"}, {unit.HasStun(), "Stun"}});
     descriptionText->text = unit.description;
     typeLabel->text = "Unit";
 }
