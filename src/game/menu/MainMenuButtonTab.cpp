@@ -67,9 +67,8 @@ MainMenuButtonTab::Pose MainMenuButtonTab::HighlightPose() const {
 MainMenuButtonTab::Pose MainMenuButtonTab::LowlightPose() const {
     const bool pushedRight = R::get->mainMenu->horizontalScroll->currentID < ID;
     const float push = pushedRight ? highlightSize.x - lowlightSize.x : 0;
-    return {.size = lowlightSize,
-            .x = lowlightSize.x * (static_cast<float>(ID) + 0.5f) + push,
-            .faceY = baseIconNamePos.y};
+    return {
+        .size = lowlightSize, .x = lowlightSize.x * (static_cast<float>(ID) + 0.5f) + push, .faceY = baseIconNamePos.y};
 }
 
 void MainMenuButtonTab::GlideTo(const Pose& pose, float faceTime) {
