@@ -48,7 +48,7 @@ const Figure enemies[] = {
     {.name = "imp"},
     {.name = "goblin", .canons = {{-76, 42}}},
     {.name = "brute", .shadowWidth = 200},
-    {.name = "bat", .shadowWidth = 80, .hover = 50, .canons = {{0, 28}}},
+    {.name = "bat", .shadowWidth = 80, .hover = 50, .canons = {{0, 28}}, .explodes = true},
     {.name = "firebug", .shadowWidth = 120, .explodes = true},
     {.name = "spider", .shadowWidth = 170},
     {.name = "shieldbearer", .shadowWidth = 130},
