@@ -19,10 +19,13 @@
 namespace fk {
 namespace {
 
+/// The level page previews the pools, so a good seed is one under which every enemy of a pool really appears.
+constexpr std::uint64_t defaultSeed = 2;
+
 std::optional<std::uint64_t> SeedFrom(std::span<char*> arguments) {
-    std::uint64_t seed = 2;
     if (arguments.empty())
-        return seed;
+        return defaultSeed;
+    std::uint64_t seed = 0;
     const std::string_view text = arguments.front();
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (arguments.size() > 1 || error != std::errc() || end != text.data() + text.size())

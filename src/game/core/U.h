@@ -3,6 +3,8 @@
 #include "engine/draw/Visual.h"
 #include "engine/physics/Physics.h"
 
+#include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

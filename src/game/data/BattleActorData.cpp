@@ -57,7 +57,8 @@ float BattleActorData::GetActionsPower() const {
 }
 
 float BattleActorData::GetPower() const {
-    return (GetActionsPower() + maxHPBase) / 5;
+    constexpr float pointsPerPower = 5;
+    return (GetActionsPower() + maxHPBase) / pointsPerPower;
 }
 
 float BattleActorData::GetBaseAOERange() const {

@@ -12,6 +12,7 @@
 
 namespace fk {
 
+/// The colours that the board and the interface share.
 struct ColorScheme {
     Color priceTooExpensiveColor = Color::clear;
     Color slotOnPlayHeadPass = Color::clear;

@@ -6,7 +6,10 @@
 namespace fk {
 namespace {
 
-enum Axis { alongX, alongY };
+/// A component of a cell: `cell[alongX]`.
+using Axis = int;
+constexpr Axis alongX = 0;
+constexpr Axis alongY = 1;
 
 int Extent(const ItemData& item, Axis axis) {
     int low = 0;

@@ -20,6 +20,7 @@ struct SpawnData {
     std::vector<const BattleActorData*> enemies;
 };
 
+/// One wave: its groups, in the order they arrive.
 struct WaveData {
     /// The enemy pool that the generator drew from: 0, 1 or 2.
     int tier = 0;

@@ -15,6 +15,11 @@ ProgressionSaveData& Progression() {
     return SaveManager::get->Data().Progression.value();
 }
 
+float HealthOfCurrentLevel(const LevelsSettings& settings) {
+    constexpr float levelsOnCurve = 100;
+    return settings.curveEnemiesHealthOverMeta.Evaluate(R::get->currentLevel / levelsOnCurve);
+}
+
 } // namespace
 
 int ItemData::GetCurrentUpgradeLevel() const {
@@ -36,17 +41,17 @@ int LootsEconomyData::GetEndGameLooseAmount(int lastWaveCompleted, int totalWave
 
 int LevelsSettings::GetWaveReward(int waveIndex) const {
     const float share = waveCompletionBonusCurve.Evaluate(static_cast<float>(waveIndex) / wavesMaxForCurves);
-    const double wheelBonus = R::get->statsManager->GetIntMetaBonus(StatType::GoldGained);
-    return SaturateToInt(RoundToInt(share * waveCompletionBonus) + wheelBonus);
+    const int wheelBonus = R::get->statsManager->GetIntMetaBonus(StatType::GoldGained);
+    return SaturatingAdd(RoundToInt(share * waveCompletionBonus), wheelBonus);
 }
 
 float LevelsSettings::GetEnemyHPBonusForCurrentLevel() const {
-    return 1 + curveEnemiesHealthOverMeta.Evaluate(R::get->currentLevel / 100.0f);
+    return 1 + HealthOfCurrentLevel(*this);
 }
 
 float LevelsSettings::GetEnemyHPBonus() const {
     const int waveIndex = R::get->game->battleManager->waveIndex;
-    return curveEnemiesHealthOverMeta.Evaluate(R::get->currentLevel / 100.0f) *
+    return HealthOfCurrentLevel(*this) *
            curveEnemiesHealthOverLevel.Evaluate(static_cast<float>(waveIndex) / wavesMaxForCurves);
 }
 

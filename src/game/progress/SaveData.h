@@ -45,6 +45,7 @@ private:
     int menuSkillUpgradeLevel;
 };
 
+/// The amount of each currency, by its save key.
 struct CurrenciesSaveData {
     std::optional<SavedCounts> values;
 
@@ -53,16 +54,19 @@ struct CurrenciesSaveData {
     void SetCurrencyValue(std::string_view playerPref, int value);
 };
 
+/// Kept in the file; the game has no shop that reads it.
 struct ShopSaveData {
     int dailyOfferAddIndex = 0;
 };
 
+/// Kept in the file as it is found. The version that the game stamps is the root's.
 struct VersionSaveData {
     bool transitionToSaveNotDone = false;
     bool hasInit = false;
     std::optional<std::string> versionID;
 };
 
+/// The unspent experience is not here: it is a currency.
 struct ProgressTrackSaveData {
     int playerLevel = 0;
     int validatedExperience = 0;

@@ -43,6 +43,7 @@ struct StatSource {
     const SequencerItem* item = nullptr;
 };
 
+/// Whether one hit is critical, and what its damage is multiplied by.
 struct CritRoll {
     bool isCrit = false;
     float damageMultiplier = 1;

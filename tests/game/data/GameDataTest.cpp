@@ -45,6 +45,24 @@ TEST(ItemDataTest, ALevelRaisesAVolleysDamageOrItsAreaButNotBoth) {
     EXPECT_FLOAT_EQ(volley.GetItemAOESizeForLevel(3), 1.3f);
 }
 
+TEST(ItemDataTest, EachOtherEffectGrowsWithTheLevelByItsOwnRule) {
+    constexpr int level = 10;
+    const KillData sacrifice{.nbKillPlayer = 1, .nbKillOpponent = 2};
+    const std::pair<float, float> cases[] = {
+        {SpawnCurrencyData{.amount = 3, .extraAmountPerLevel = 2}.GetCurrencyValue(level), 23},
+        {HealHPData{.amount = 4}.GetHealValue(level), 14},
+        {XPData{.amountInPercent = 2.5f}.GetXPPercent(level), 12.5f},
+        {StimData{}.GetDamageBoost(level), 15},
+        {CloningData{}.GetDividedLife(level), 0.6f},
+        {BoostData{}.GetBoostDuration(level), 3.6f},
+        {AoEData{.aoeSize = 2}.GetAOESize(level), 3},
+        {sacrifice.GetKillPlayerAmount(level), 11},
+        {sacrifice.GetOpponentKillAmount(level), 22},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_FLOAT_EQ(value, expected);
+}
+
 TEST(BattleActorDataTest, PowerCountsDamageASecondAndOneForAnyOtherAction) {
     BattleActorData unit{.maxHPBase = 40, .actionDatas = {{.cooldown = 2, .damageBase = 10}}};
     EXPECT_FLOAT_EQ(unit.GetPower(), 9);

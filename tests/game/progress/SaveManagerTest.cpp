@@ -59,7 +59,8 @@ TEST_F(SaveManagerTest, ASecondRunReadsBackEverythingInOrderAndWritesNothing) {
     EXPECT_FALSE(Saves().CheckIfHasHaptics());
     Saves().SetMusic(false);
     Saves().SetLevelValues({.currentLevelGlobal = 23, .gameLoop = 2, .maxLevelGlobal = 24});
-    Saves().SaveProgressTrackData({4, 30, 1, 3});
+    Saves().SaveProgressTrackData(
+        {.playerLevel = 4, .validatedExperience = 30, .lastCompletedChapter = 1, .levelLastRewardCollected = 3});
     Saves().SetTutoSeen("MainMenuTuto");
     Saves().SetTutoSeen("MainMenuTuto");
     Saves().GetLevelAttempt(0);
