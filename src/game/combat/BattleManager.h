@@ -51,6 +51,7 @@ struct AreaStrike {
 
 /// The battlefield: the strip above the board where minions meet the waves. It holds the units of both sides, plays one
 /// wave at a time, keeps the base's life, answers who can be aimed at, and carries out what the bricks do.
+/// Those last two jobs have source files of their own.
 class BattleManager : public Component {
 public:
     using UnitList = std::vector<Ref<BattleActor>>;
@@ -152,6 +153,7 @@ private:
     /// Reaches as far above the battlefield's position as below it, whatever `maxYPos`.
     Rect FieldRect() const;
     void MeasureField();
+    bool CanBeAimedAt(const BattleActor& unit, bool ignoreIfFlying) const;
 
     Routine PlayWave();
     Routine RideIn(const BattleActorData* bossData);
@@ -161,6 +163,7 @@ private:
     void ShowProgress() const;
     void OnPlayerHPChanged();
 
+    std::optional<Flight> AimSupport(Vec3 worldPosFrom, Faction targetFaction, float speed) const;
     Routine DelayedThrowingProjectile(Vec3 worldPosFrom, Shot shot, Ref<BattleActor> target, float delay);
     Routine KillAnimation(UnitList unitsToKill, KillData killData);
 
@@ -169,6 +172,8 @@ private:
     int progressionToReach = 0;
     int currentProgression = 0;
     std::deque<Ref<SpriteRenderer>> AOECirclesPool;
+    /// Working room of `GetPositionForTarget`, which every walker calls five times a second.
+    mutable UnitList neighbours;
 };
 
 } // namespace fk

@@ -64,7 +64,6 @@ private:
     void StopTime();
     void ReleaseTime();
     bool CanGrow(const XPUpgradeData& upgrade, const ItemData* itemData = nullptr) const;
-    XPUpgrade OfferOf(UpgradeType type, const ItemData* itemData = nullptr) const;
 
     std::map<std::string, int> upgradeLevels;
     std::map<UpgradeType, const XPUpgradeData*> datasDictionary;

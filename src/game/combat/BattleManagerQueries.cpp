@@ -1,0 +1,140 @@
+#include "game/combat/BattleManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/draw/Camera.h"
+#include "game/combat/units/BattleActor.h"
+#include "game/core/OrvaneLogger.h"
+#include "game/core/R.h"
+#include "game/core/U.h"
+
+#include <limits>
+
+namespace fk {
+namespace {
+
+float SquaredDistance(Vec3 a, Vec3 b) {
+    return glm::dot(a - b, a - b);
+}
+
+/// Whether `other` is in the way of `unit` anywhere within `slack` of the position.
+bool Crowds(const BattleActor& other, const BattleActor& unit, Vec3 position, float slack = 0) {
+    const float room = other.GetRadius() + unit.GetRadius() + slack;
+    return SquaredDistance(other.transform().Position(), position) < room * room && !other.dying && &other != &unit;
+}
+
+Ref<BattleActor> FirstInTheWay(const BattleManager::UnitList& others, const BattleActor& unit, Vec3 position) {
+    const auto found =
+        std::ranges::find_if(others, [&](const Ref<BattleActor>& other) { return Crowds(*other, unit, position); });
+    return found == others.end() ? nullptr : *found;
+}
+
+/// From the target to the first place worth trying: where the unit is already heading if that is near, else its side.
+Vec3 StartingOffset(const BattleActor& target, Vec3 currentDestination, float range, const BattleActor& from) {
+    const float contact = target.GetRadius() + from.GetRadius();
+    const Vec3 center = target.transform().Position();
+    if (glm::distance(Vec2(currentDestination), Vec2(center)) <= 2 * contact)
+        return currentDestination - center;
+    const Vec3 away = from.transform().Position() - center;
+    return Normalized(away) * std::min(std::max(contact, range), glm::length(away));
+}
+
+} // namespace
+
+Rect BattleManager::FieldRect() const {
+    const Vec2 center = transform().Position();
+    const Vec2 half = Vec2(fieldWidth, fieldDepth) / 2.0f;
+    return {center - half, center + half};
+}
+
+float BattleManager::playerHeartY() const {
+    constexpr float belowField = 3;
+    return FieldRect().min.y - belowField;
+}
+
+bool BattleManager::CheckIfPosIsOnField(Vec3 position) const {
+    return position.y < maxYPos && U::CheckIfPosIsOnScreen(position, *R::get->mainCamera);
+}
+
+Vec3 BattleManager::GetRandomPosInBattlefield() const {
+    return {dice.Range(-4.5f, 4.5f), dice.Range(playerHeartY(), maxYPos), 0};
+}
+
+Vec3 BattleManager::GetPosClampedInBattlefield(Vec3 position, float radius) const {
+    const Rect field = FieldRect();
+    return {glm::clamp(Vec2(position), field.min + radius, Vec2(field.max.x, maxYPos) - radius), 0};
+}
+
+BattleManager::UnitList BattleManager::GetAllTargetableActorsInFaction(Faction faction) const {
+    UnitList started = GetAllActorsInFaction(faction);
+    std::erase_if(started, [](const Ref<BattleActor>& unit) { return !unit->battleStarted; });
+    return started;
+}
+
+bool BattleManager::CanBeAimedAt(const BattleActor& unit, bool ignoreIfFlying) const {
+    return unit.Targetable() && !unit.data->onFloor && (unit.hitByAOE() || !ignoreIfFlying) &&
+           CheckIfPosIsOnField(unit.transform().Position());
+}
+
+Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Faction faction,
+                                                                   bool ignoreIfFlying) const {
+    Ref<BattleActor> closest;
+    float least = std::numeric_limits<float>::infinity();
+    for (const Ref<BattleActor>& unit : GetAllActorsInFaction(faction)) {
+        const float distance = SquaredDistance(unit->transform().Position(), from);
+        if (distance < least && CanBeAimedAt(*unit, ignoreIfFlying)) {
+            closest = unit;
+            least = distance;
+        }
+    }
+    return closest;
+}
+
+Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying,
+                                                                  bool ignoreBoss) const {
+    UnitList candidates = GetAllActorsInFaction(faction);
+    std::erase_if(candidates, [&](const Ref<BattleActor>& unit) {
+        return !CanBeAimedAt(*unit, ignoreIfFlying) || (ignoreBoss && unit->data->isBoss);
+    });
+    return candidates.empty() ? nullptr : dice.Pick(candidates);
+}
+
+bool BattleManager::AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,
+                                     Ref<BattleActor>& otherMinion) const {
+    otherMinion = FirstInTheWay(GetAllActorsInFaction(faction), exclude, position);
+    return static_cast<bool>(otherMinion);
+}
+
+Vec3 BattleManager::GetPositionForTarget(const BattleActor& target, Vec3 currentDestination, float range,
+                                         const BattleActor& from) const {
+    const Vec3 center = target.transform().Position();
+    const Vec3 offset = StartingOffset(target, currentDestination, range, from);
+
+    // One pass over the side finds all who can touch the ring, and each place is then tried against those few.
+    const float ringRadius = glm::length(offset);
+    neighbours.clear();
+    for (const Ref<BattleActor>& companion : GetAllActorsInFaction(from.faction))
+        if (Crowds(*companion, from, center, ringRadius))
+            neighbours.push_back(companion);
+
+    const auto canTake = [&](Vec3 place) {
+        if (!CheckIfPosIsOnField(place))
+            return false;
+        const Ref<BattleActor> rival = FirstInTheWay(neighbours, from, place);
+        return !rival || rival->GetPrioForDestination(place) <= from.GetPrioForDestination(place);
+    };
+
+    const float contact = target.GetRadius() + from.GetRadius();
+    const int slots = from.GetRadius() > 0 ? FloorToInt(2 * pi * contact / from.GetRadius()) : 0;
+    // The two directions meet halfway round; beyond that, each would only try the other's places again.
+    for (int i = 0; i < slots && 2 * i <= slots; ++i) {
+        for (const int sign : {-1, 1}) {
+            const Vec3 place = center + AboutZ(static_cast<float>(sign * i * 360) / static_cast<float>(slots)) * offset;
+            if (canTake(place))
+                return place;
+        }
+    }
+    OrvaneLogger::Log("Already a Minion in all positions, returning startingPoint", LogCategory::Minion);
+    return center + offset;
+}
+
+} // namespace fk

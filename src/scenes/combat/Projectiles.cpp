@@ -1,0 +1,118 @@
+#include "scenes/combat/Projectiles.h"
+
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/combat/projectiles/BattleProjectileBomb.h"
+#include "game/combat/projectiles/BattleProjectileSupport.h"
+#include "game/combat/projectiles/PiercingProjectiles.h"
+#include "game/core/FX.h"
+#include "game/data/TemplateCatalog.h"
+#include "scenes/combat/Effects.h"
+#include "scenes/theme/Theme.h"
+
+#include <functional>
+
+namespace fk {
+namespace {
+
+/// How a projectile looks.
+struct Look {
+    std::string name;
+    /// Of its trail and its hit.
+    Color color = theme::white;
+    /// In units; 0 for no trail.
+    float trailWidth = 0;
+    GameObject& (*hit)(GameObject&, Color) = BuildSparkEffect;
+    float scale = 1;
+    /// Turns a second.
+    float spin = 0;
+};
+
+GameObject& BuildFieryHit(GameObject& parent, Color /*color*/) {
+    return BuildBlastEffect(parent);
+}
+
+FX& Effect(GameObject& projectile, std::string name, Template<GameObject> particles) {
+    auto& effect = projectile.CreateChild(std::move(name)).AddComponent<FX>();
+    effect.fxPrefab = std::move(particles);
+    return effect;
+}
+
+Transform& BuildPicture(GameObject& projectile, const Look& look) {
+    constexpr Sorting overTrail{SortingLayer::Effects, 1};
+    GameObject& visual = projectile.CreateChild("Visual");
+    GameObject& picture = visual.CreateChild("Picture");
+    picture.AddComponent<SpriteRenderer>(FindSprite("projectiles/" + look.name), overTrail);
+    picture.transform().SetLocalScale(look.scale);
+    if (look.spin > 0)
+        tween::LocalRotate(picture.transform(), {0, 0, 360}, 1 / look.spin, tween::Turn::Full)
+            .Eased(Ease::Linear)
+            .Loops(Tween::forever);
+    return visual.transform();
+}
+
+Transform& BuildShadow(GameObject& bomb) {
+    return bomb.CreateChild("Shadow").AddComponent<SpriteRenderer>(FindSprite("fx/shadow")).transform();
+}
+
+template <class Kind>
+Kind& BuildProjectile(GameObject& parent, const Look& look) {
+    using std::placeholders::_1;
+    GameObject& root = parent.CreateChild(look.name);
+    auto& projectile = root.AddComponent<Kind>();
+    root.AddComponent<SortingGroup>(Sorting{SortingLayer::Effects});
+    projectile.visualCont = BuildPicture(root, look);
+    if (look.hit)
+        projectile.hitFX = Effect(root, "Hit", std::bind(look.hit, _1, look.color));
+    if (look.trailWidth > 0)
+        projectile.trail = Effect(root, "Trail", std::bind(BuildTrailEffect, _1, look.color, look.trailWidth));
+    if constexpr (std::same_as<Kind, BattleProjectileBomb>)
+        projectile.shadow = BuildShadow(root);
+    return projectile;
+}
+
+template <class Kind>
+Template<Kind> TemplateOf(const Look& look) {
+    return std::bind(BuildProjectile<Kind>, std::placeholders::_1, look);
+}
+
+template <class Kind = BattleProjectileOffensive>
+void AddOffensive(TemplateCatalog& catalog, const Look& look) {
+    catalog.offensiveProjectiles[look.name] = {.build = TemplateOf<Kind>(look),
+                                               .onlyDoesAOEDamage = Kind().onlyDoesAOEDamage()};
+}
+
+void AddSupport(TemplateCatalog& catalog, const std::string& name, Color color) {
+    catalog.supportProjectiles[name] = TemplateOf<BattleProjectileSupport>(
+        {.name = name, .color = color, .trailWidth = 0.5f, .hit = BuildBlessingEffect});
+}
+
+} // namespace
+
+void AddProjectiles(TemplateCatalog& catalog) {
+    using namespace theme;
+    constexpr Color hexPurple = Color::Hex(0xb455f0);
+    constexpr Color dust = Color::Hex(0xc9a56b);
+
+    AddOffensive(catalog, {.name = "arrow"});
+    AddOffensive(catalog, {.name = "dark_arrow", .color = red});
+    AddOffensive(catalog, {.name = "spark", .color = cyan});
+    AddOffensive(catalog, {.name = "hex", .color = hexPurple});
+    AddOffensive(catalog, {.name = "dagger", .trailWidth = 0.2f});
+    AddOffensive(catalog, {.name = "orb", .color = blue, .trailWidth = 0.45f, .hit = BuildSplashEffect});
+    AddOffensive(catalog, {.name = "fireball", .color = orange, .trailWidth = 0.55f, .hit = BuildFieryHit});
+    AddOffensive(catalog, {.name = "mend", .color = green, .trailWidth = 0.5f, .hit = BuildBlessingEffect});
+    AddOffensive<BattleProjectileBomb>(catalog, {.name = "flask", .color = lime, .hit = BuildSplashEffect, .spin = 2});
+    AddOffensive<BattleProjectileBomb>(catalog, {.name = "bomb", .hit = BuildFieryHit, .spin = 1});
+    AddOffensive<BattleProjectileCanonball>(catalog, {.name = "cannonball", .trailWidth = 0.45f, .scale = 1.15f});
+    AddOffensive<ForwardProjectile>(catalog,
+                                    {.name = "boulder", .color = dust, .trailWidth = 1, .scale = 1.2f, .spin = 1.5f});
+
+    AddSupport(catalog, "clone", violet);
+    AddSupport(catalog, "boost", gold);
+    AddSupport(catalog, "stim", red);
+    // A hit would show at the middle of the band, wherever the unit stands.
+    catalog.shockwaves["shockwave"] = TemplateOf<Shockwave>({.name = "shockwave", .hit = nullptr});
+}
+
+} // namespace fk
