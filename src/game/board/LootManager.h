@@ -80,6 +80,8 @@ private:
     void AddToOffer(Draggable& piece, float x);
     /// Slides the row to that far below its resting height.
     void LowerRow(float drop);
+    /// The same, from where a slide under way would have ended.
+    void SnapAndLowerRow(float drop);
 
     std::vector<Ref<ItemPriceTag>> priceTags;
     float sellingZoneBaseYPos = 0;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fk {
+
+class GameManager;
+class GameObject;
+
+/// Everything below the wall (backdrop, sequencer and loot shop) under the registry's object, with the level flow and
+/// the controller that run it. It also puts the registry's camera where a loot phase has it.
+GameManager& BuildBoard(GameObject& registry);
+
+} // namespace fk
