@@ -1,14 +1,17 @@
 #include "game/board/GameManager.h"
-#include "game/ui/screens/UIManager.h"
 #include "scenes/Registry.h"
 #include "scenes/Scenes.h"
+#include "scenes/board/Board.h"
+#include "scenes/combat/Battlefield.h"
+#include "scenes/hud/Hud.h"
 
 namespace fk {
 
 void BuildBattleScene(GameObject& root, const GameData& data, const LevelData* presetLevel) {
     GameObject& registry = BuildRegistry(root, data);
-    registry.AddComponent<GameManager>().currentLevelData = presetLevel;
-    root.CreateChild("UI").AddComponent<UIManager>();
+    BuildBattlefield(registry);
+    BuildBoard(registry).currentLevelData = presetLevel;
+    BuildHud(root, data);
     FinishRegistry(registry, data, Mode::Game);
 }
 

@@ -111,7 +111,8 @@ Graphic* HitTest(Vec2 screenPoint) {
 }
 
 bool IsPointerOverInterface() {
-    return HitTest(input::PointerPosition()) != nullptr;
+    // What was pressed may have hidden itself by now.
+    return (input::PointerPressed() && gesture.pressed) || HitTest(input::PointerPosition()) != nullptr;
 }
 
 void DispatchPointer() {

@@ -44,53 +44,47 @@ bool HealBase(const SequencerItem& brick) {
 void GainExperience(const SequencerItem& brick) {
     ExperienceManager& experience = *R::get->xpManager;
     const float share = brick.Data()->XPData.GetXPPercent(TrackLevel(brick)) / 100;
-    const float amount = experience.xpToNextLevel() * Stats().GetValue(share, StatType::XPGained, {.item = &brick});
+    const float amount = experience.xpToNextLevel * Stats().GetValue(share, StatType::XPGained, {.item = &brick});
     experience.GainXP(amount);
     OrvaneLogger::Log(fmt::format("XP AJOUTEE : {}", amount), LogCategory::Sequencer);
 }
 
-bool StrikeArea(SequencerItem& brick) {
+bool StrikeArea(const SequencerItem& brick) {
     const AoEData& strike = brick.Data()->AoEData;
     const float size =
         Stats().GetValue(strike.GetAOESize(TrackLevel(brick)), StatType::AOESize, {.isAOE = true, .item = &brick});
-    return Battle().StartAoE(STRIKE);
+    return Battle().StartAoE(brick.transform().Position(), {.source = &brick,
+                                                            .fxPrefab = strike.fx,
+                                                            .baseDamage = strike.baseDamage,
+                                                            .aoeSize = size,
+                                                            .kickback = strike.kickback,
+                                                            .burn = strike.burn,
+                                                            .poison = strike.poison,
+                                                            .stun = strike.stun});
 }
 
 } // namespace
 
-bool FireBrickAction(SequencerItem& brick) {
+bool FireBrickAction(const SequencerItem& brick) {
     const ItemData& data = *brick.Data();
     const Vec3 from = brick.transform().Position();
     switch (data.actionType) {
     case ItemActionType::Summon:
-    case ItemActionType::SummonObject:
-        Battle().SpawnFromSequencer(data.UnitToSummon, from);
-        return true;
+    case ItemActionType::SummonObject: return Battle().SpawnFromSequencer(data.UnitToSummon, from) != nullptr;
     case ItemActionType::Projectile:
         return Battle().ThrowProjectile(from, data.projectileTargetFaction, data.ProjectileData, brick);
-    case ItemActionType::Currency:
-        GainCurrency(brick);
-        return true;
-    case ItemActionType::Heal:
-        return HealBase(brick);
-    case ItemActionType::XP:
-        GainExperience(brick);
-        return true;
+    case ItemActionType::Currency: GainCurrency(brick); return true;
+    case ItemActionType::Heal: return HealBase(brick);
+    case ItemActionType::XP: GainExperience(brick); return true;
     case ItemActionType::Cloning:
         return Battle().ThrowCloningProjectile(from, Faction::Player, data.CloningData, brick);
-    case ItemActionType::AoE:
-        return StrikeArea(brick);
+    case ItemActionType::AoE: return StrikeArea(brick);
     case ItemActionType::BoostUnitSpeed:
         return Battle().ThrowBoostProjectile(from, Faction::Player, data.BoostData, brick);
-    case ItemActionType::Kill:
-        return Battle().Kill(from, data.KillData, data);
-    case ItemActionType::Stim:
-        return Battle().ThrowStimProjectile(from, Faction::Player, data.StimData, brick);
-    case ItemActionType::Shockwave:
-        Battle().ThrowShockvave(Faction::Player, data.ShockwaveData, brick);
-        return false;
-    case ItemActionType::Undefined:
-        break;
+    case ItemActionType::Kill: return Battle().Kill(from, data.KillData, data);
+    case ItemActionType::Stim: return Battle().ThrowStimProjectile(from, Faction::Player, data.StimData, brick);
+    case ItemActionType::Shockwave: Battle().ThrowShockvave(Faction::Player, data.ShockwaveData, brick); return false;
+    case ItemActionType::Undefined: break;
     }
     return false;
 }

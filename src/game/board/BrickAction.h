@@ -6,6 +6,6 @@ class SequencerItem;
 
 /// Does what the brick's definition says, from where the brick lies. Returns whether that counts as having acted, which
 /// is what a curse is paid for.
-bool FireBrickAction(SequencerItem& brick);
+bool FireBrickAction(const SequencerItem& brick);
 
 } // namespace fk

@@ -32,8 +32,9 @@ float Fret::GetLinePosition() const {
 
 void Fret::OnPlayheadPass() {
     HapticManager::instance->Haptic(HapticForce::Light);
-    OrvaneLogger::Log(fmt::format("{} fret at {} activated ({})", itemParent->Data()->Name, position, ToString(Direction)),
-                      LogCategory::Sequencer);
+    OrvaneLogger::Log(
+        fmt::format("{} fret at {} activated ({})", itemParent->Data()->Name, position, ToString(Direction)),
+        LogCategory::Sequencer);
     itemParent->OnPlayedChildFret();
 }
 

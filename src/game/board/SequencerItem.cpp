@@ -115,8 +115,8 @@ Fret& SequencerItem::AddFret() {
 void SequencerItem::PlaceFret(Fret& fret) const {
     const bool horizontal = fret.Direction == DirectionType::Horizontal;
     std::vector<Vec2i> crossed;
-    const int length = horizontal ? GetItemHeightAtPosition(fret.position, crossed)
-                                  : GetItemWidthAtPosition(fret.position, crossed);
+    const int length =
+        horizontal ? GetItemHeightAtPosition(fret.position, crossed) : GetItemWidthAtPosition(fret.position, crossed);
     fret.Visual().SetSize({fret.Visual().Size().x, static_cast<float>(length) - board::Sequencer().margins.y});
 
     const Vec2 along = (fret.position - 0.5f) * ShapeSize();

@@ -32,6 +32,13 @@ int CrossedCells(const ItemData& item, Axis axis, float fretPosition, std::vecto
 
 } // namespace
 
+Vec2 CenterOf(const std::vector<Vec2i>& cells) {
+    Vec2 sum{0};
+    for (const Vec2i cell : cells)
+        sum += Vec2(cell);
+    return cells.empty() ? sum : sum / static_cast<float>(cells.size());
+}
+
 void ItemData::AddOriginCell() {
     constexpr Vec2i origin{0, 0};
     if (std::ranges::count(SlotsTakenPositions, origin) == 0)
@@ -64,10 +71,7 @@ int ItemData::GetItemHeight() const {
 }
 
 Vec2 ItemData::GetItemCenterOffset() const {
-    Vec2 sum{0};
-    for (const Vec2i cell : SlotsTakenPositions)
-        sum += Vec2(cell);
-    return SlotsTakenPositions.empty() ? sum : sum / static_cast<float>(SlotsTakenPositions.size());
+    return CenterOf(SlotsTakenPositions);
 }
 
 int ItemData::GetItemWidthAtPosition(float fretPosition, std::vector<Vec2i>& slotsCrossedByFret) const {

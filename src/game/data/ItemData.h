@@ -33,6 +33,9 @@ enum class BrickRarity { Common, Uncommon, Rare, Legendary };
 /// A horizontal fret is crossed by a playhead that moves along x.
 enum class DirectionType { Horizontal, Vertical };
 
+/// The mean of some cells; the origin for none.
+Vec2 CenterOf(const std::vector<Vec2i>& cells);
+
 /// The definition of a brick: its shape, its looks and the action that its frets fire. Of the effect records, only
 /// the one that matches `actionType` is read.
 struct ItemData {

@@ -1,7 +1,6 @@
 #include "scenes/board/Board.h"
 
 #include "engine/draw/Camera.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/board/Controller.h"
 #include "game/board/GameManager.h"
@@ -12,6 +11,7 @@
 #include "game/board/SequencerManager.h"
 #include "scenes/board/Draggables.h"
 #include "scenes/board/Parts.h"
+#include "scenes/combat/Effects.h"
 #include "scenes/theme/Theme.h"
 
 namespace fk {
@@ -21,24 +21,14 @@ using namespace board;
 namespace {
 
 // Heights in the world, from the wall down.
-constexpr float backdropTop = -10.4f;
 constexpr float deckTop = -11;
 constexpr float lootCameraY = -11.5f;
 constexpr float lootRowY = -18.9f;
 constexpr float lootPlacesY = -19.75f;
 constexpr float priceTagsY = -21.1f;
-constexpr float backdropBottom = -25.6f;
 constexpr float sellingZoneY = -28;
 
 constexpr Vec2 topEdge{0.5f, 1};
-
-void BuildBackdrop(GameObject& parent) {
-    const Vec2 size(13.2f, backdropTop - backdropBottom);
-    SpriteRenderer& night = Art(parent, "ui/pixel", {.at = {0, backdropTop}, .size = size, .sorting = backdropOrder});
-    night.pivot = topEdge;
-    night.material.colorTop = theme::nightTop;
-    night.material.colorBot = theme::nightBottom;
-}
 
 GridSlot& BuildCell(GameObject& parent) {
     GameObject& object = Node(parent, "Slot");
@@ -61,8 +51,8 @@ SequencerGrid& BuildGrid(GameObject& parent) {
     grid.OgMaxWidth = 7;
     grid.OgMaxHeight = 4;
 
-    grid.deckBackgroundShadow =
-        Art(object, "ui/round", {.at = {0, -0.14f}, .color = theme::dimmer.WithAlpha(0.45f), .sorting = deckShadowOrder});
+    grid.deckBackgroundShadow = Art(
+        object, "ui/round", {.at = {0, -0.14f}, .color = theme::dimmer.WithAlpha(0.45f), .sorting = deckShadowOrder});
     grid.deckBackgroundShadow->pivot = topEdge;
     grid.deckBackgroundShadow->borderScale = 1.4f;
     grid.deckBackground = Art(object, "board/deck", {.sorting = deckOrder});
@@ -131,42 +121,21 @@ LootManager& BuildLootShop(GameObject& parent) {
     return loot;
 }
 
-/// Confetti, shot up from both ends of the wall.
-GameObject& BuildWinEffect(GameObject& parent) {
-    GameObject& effect = Node(parent, "Win effect", {0, backdropTop});
-    for (const float side : {-1.0f, 1.0f})
-        for (const Color color : {theme::gold, theme::red, theme::cyan, theme::lime})
-            Node(effect, "Confetti", {6 * side, 0})
-                .AddComponent<ParticleSystem>(ParticleSettings{.sprite = FindSprite("fx/confetti"),
-                                                               .burst = 18,
-                                                               .lifetime = {1.8f, 2.8f},
-                                                               .speed = {16, 42},
-                                                               .direction = {-0.35f * side, 1, 0},
-                                                               .scatter = 16,
-                                                               .gravity = 9,
-                                                               .drag = 2,
-                                                               .size = {0.25f, 0.42f},
-                                                               .rotation = {0, 360},
-                                                               .spin = {-420, 420},
-                                                               .color = color});
-    effect.SetActive(false);
-    return effect;
-}
-
 } // namespace
 
 GameManager& BuildBoard(GameObject& registry) {
-    registry.GetComponentInChildren<Camera>()->transform().SetLocalY(lootCameraY);
+    Camera& camera = *registry.GetComponentInChildren<Camera>();
+    camera.transform().SetLocalY(lootCameraY);
 
     GameObject& object = Node(registry, "Board");
     auto& controls = object.AddComponent<Controller>();
-    BuildBackdrop(object);
     BuildSequencer(object);
     controls.Loot = BuildLootShop(object);
 
     auto& game = registry.AddComponent<GameManager>();
     game.controls = controls;
-    game.winFX = BuildWinEffect(object);
+    game.winFX = BuildWinEffect(camera.gameObject());
+    game.winFX->SetActive(false);
     return game;
 }
 

@@ -5,7 +5,7 @@ namespace fk {
 class GameManager;
 class GameObject;
 
-/// Everything below the wall (backdrop, sequencer and loot shop) under the registry's object, with the level flow and
+/// The sequencer and the loot shop, under the registry's object, with the level flow and
 /// the controller that run it. It also puts the registry's camera where a loot phase has it.
 GameManager& BuildBoard(GameObject& registry);
 

@@ -1,13 +1,12 @@
 #include "scenes/board/Draggables.h"
 
-#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/board/ExtraSlot.h"
 #include "game/board/Fret.h"
 #include "game/board/SequencerItem.h"
 #include "game/core/FX.h"
 #include "scenes/board/Parts.h"
-#include "scenes/theme/Theme.h"
+#include "scenes/combat/Effects.h"
 
 namespace fk {
 
@@ -28,32 +27,6 @@ Fret& BuildFret(GameObject& parent) {
     // Stops short of the brick's outline.
     fret.visual->transform().SetLocalScale({1, 0.9f, 1});
     return fret;
-}
-
-GameObject& BuildMergeBurst(GameObject& parent) {
-    GameObject& burst = Node(parent, "Merge burst");
-    constexpr Sorting overBrick{SortingLayer::Effects};
-    burst.AddComponent<ParticleSystem>(ParticleSettings{.sprite = FindSprite("fx/ring"),
-                                                        .burst = 1,
-                                                        .lifetime = 0.35f,
-                                                        .size = 3,
-                                                        .sizeOverLife = {0.3f, 0.85f, 1},
-                                                        .color = theme::lightGold},
-                                       overBrick);
-    burst.AddComponent<ParticleSystem>(ParticleSettings{.sprite = FindSprite("fx/star"),
-                                                        .burst = 14,
-                                                        .shape = ParticleSettings::Shape::Ring,
-                                                        .extent = Vec2(0.4f),
-                                                        .lifetime = {0.4f, 0.65f},
-                                                        .speed = {4, 8},
-                                                        .drag = 5,
-                                                        .size = {0.3f, 0.55f},
-                                                        .sizeOverLife = {1, 1, 0.2f},
-                                                        .spin = {-240, 240},
-                                                        .color = theme::gold,
-                                                        .otherColor = theme::white},
-                                       overBrick);
-    return burst;
 }
 
 void BuildLevelLabel(SequencerItem& brick) {
@@ -85,7 +58,7 @@ SequencerItem& BuildBrick(GameObject& parent) {
     BuildLevelLabel(brick);
 
     brick.mergeFX = Node(object, "Merge effect").AddComponent<FX>();
-    brick.mergeFX->fxPrefab = BuildMergeBurst;
+    brick.mergeFX->fxPrefab = BuildMergeEffect;
     return brick;
 }
 

@@ -9,7 +9,8 @@ GameObject& Node(GameObject& parent, std::string name, Vec2 at) {
 }
 
 SpriteRenderer& Art(GameObject& parent, std::string_view sprite, const SpriteLook& look) {
-    auto& art = Node(parent, std::string(sprite), look.at).AddComponent<SpriteRenderer>(FindSprite(sprite), look.sorting);
+    auto& art =
+        Node(parent, std::string(sprite), look.at).AddComponent<SpriteRenderer>(FindSprite(sprite), look.sorting);
     art.color = look.color;
     if (look.size != Vec2(0))
         art.SetSize(look.size);

@@ -10,7 +10,6 @@
 namespace fk::board {
 
 // The board from back to front. Bricks lie between the cells and the playhead, ordered by their row.
-inline constexpr Sorting backdropOrder{SortingLayer::Default, 50};
 inline constexpr Sorting deckShadowOrder{SortingLayer::Sequencer, 0};
 inline constexpr Sorting deckOrder{SortingLayer::Sequencer, 1};
 inline constexpr Sorting cellOrder{SortingLayer::Sequencer, 2};
