@@ -90,6 +90,8 @@ private:
     void ListCurrencies();
     void ListItems();
     void ForceTimeScale(int scale);
+    /// The level numbers change only once the reloaded scene has read them.
+    Routine RefreshInNextScene();
 
     /// The bricks of `itemDropDown`, in its order.
     std::vector<const ItemData*> allItems;

@@ -56,6 +56,8 @@ inline constexpr int pages = 0;
 inline constexpr int hud = 0;
 /// The top bar's buttons and progress, which a popup covers.
 inline constexpr int topBar = 10;
+/// A screen that opens over the pages and the top bar.
+inline constexpr int subScreen = 15;
 inline constexpr int popups = 20;
 /// The counters and their flying coins, which stay in sight over a popup that pays.
 inline constexpr int bank = 30;
