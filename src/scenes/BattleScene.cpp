@@ -2,6 +2,7 @@
 #include "scenes/Registry.h"
 #include "scenes/Scenes.h"
 #include "scenes/board/Board.h"
+#include "scenes/cheats/Cheats.h"
 #include "scenes/combat/Battlefield.h"
 #include "scenes/hud/Hud.h"
 
@@ -12,6 +13,7 @@ void BuildBattleScene(GameObject& root, const GameData& data, const LevelData* p
     BuildBattlefield(registry);
     BuildBoard(registry).currentLevelData = presetLevel;
     BuildHud(root, data);
+    BuildCheatsMenu(root, data);
     FinishRegistry(registry, data, Mode::Game);
 }
 

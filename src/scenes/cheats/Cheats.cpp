@@ -106,7 +106,8 @@ void AddSaveViewer(CheatsMenu& menu) {
     GameObject& form = Form(*menu.saveJsonDisplayerPopup->refHolder->cont);
     Image& page = Plate(form, Sized(formWidth, 1500));
     const ScrollView& list = ScrollingList(page, Stretch(20));
-    Label& json = Paragraph(*list.content, "", Sized(formWidth - 60, 0), {theme::smallText, theme::pale, Justify::Left});
+    Label& json =
+        Paragraph(*list.content, "", Sized(formWidth - 60, 0), {theme::smallText, theme::pale, Justify::Left});
     json.style.rich = false;
     json.style.minSize = 0;
     json.gameObject().AddComponent<FitToText>(Axis::Vertical);
