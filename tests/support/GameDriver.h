@@ -76,6 +76,8 @@ public:
         throw std::runtime_error(std::string("There is no component of the type ") + typeid(T).name());
     }
 
+    /// The quads that the host would be handed now.
+    const DrawList& Draw() { return engine.value().Draw(Screenshot::usualSize.y / screenSize.y); }
     Screenshot TakeScreenshot(Vec2i size = Screenshot::usualSize) { return Screenshot(engine.value(), size); }
     void SavePng(const std::string& path, Vec2i size = Screenshot::usualSize) { TakeScreenshot(size).SavePng(path); }
 

@@ -194,7 +194,8 @@ Routine BattleManager::RideIn(const BattleActorData* bossData) {
 }
 
 void BattleManager::ClearField() {
-    for (const Ref<BattleProjectile>& projectile : FindComponents<BattleProjectile>())
+    const auto inFlight = ActiveSet<BattleProjectile>::All();
+    for (BattleProjectile* projectile : std::vector(inFlight.begin(), inFlight.end()))
         projectile->Destroy();
     for (const Ref<BattleActor>& minion : std::exchange(ListOf(Faction::Player), {}))
         minion->OnWaveWon();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ActiveSet.h"
 #include "engine/scene/Component.h"
 #include "game/data/Faction.h"
 
@@ -80,8 +81,11 @@ protected:
     std::vector<Ref<BattleActor>> toIgnore;
 
 private:
+    void OnEnable() override { membership.Join(*this); }
+    void OnDisable() override { membership.Leave(); }
     BattleActor* FindVictim() const;
 
+    ActiveSet<BattleProjectile> membership;
     bool hitFXDetached = false;
 };
 
