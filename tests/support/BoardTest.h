@@ -91,6 +91,8 @@ private:
     }
 
     static void Prepare(GameData& data) {
+        for (ItemData& brick : data.items)
+            brick.unlockedAtStart = false;
         AddBrick(data, "dot", {{0, 0}});
         AddBrick(data, "bar", {{0, 0}, {1, 0}, {2, 0}});
         AddBrick(data, "tower", {{0, 0}, {0, 1}});
@@ -99,7 +101,7 @@ private:
         pair.UnitToSummon = &data.Unit("knight");
 
         GameSettings& settings = data.settings;
-        settings.bricksSettings.availableItemsAtStart = {&pair};
+        settings.bricksSettings.availableItemsAtStart.push_back(&pair);
         settings.bricksSettings.raritiesData = {{BrickRarity::Common, 100, 100}};
         settings.PlayheadDefaultSpeed = 0.02f;
         settings.resellPriceMultiplier = 0.5f;

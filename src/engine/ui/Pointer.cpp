@@ -111,8 +111,7 @@ Graphic* HitTest(Vec2 screenPoint) {
 }
 
 bool IsPointerOverInterface() {
-    // What was pressed may have hidden itself by now.
-    return (input::PointerPressed() && gesture.pressed) || HitTest(input::PointerPosition()) != nullptr;
+    return HitTest(input::PointerPosition()) != nullptr;
 }
 
 void DispatchPointer() {

@@ -29,6 +29,8 @@ constexpr float priceTagsY = -21.1f;
 constexpr float sellingZoneY = -28;
 
 constexpr Vec2 topEdge{0.5f, 1};
+/// Opaque, because a highlight keeps the alpha.
+constexpr Color unownedCell = Color::Hex(0x352d5d);
 
 GridSlot& BuildCell(GameObject& parent) {
     GameObject& object = Node(parent, "Slot");
@@ -38,7 +40,7 @@ GridSlot& BuildCell(GameObject& parent) {
     GameObject& look = Node(object, "Look");
     slot.visibleCont = look.transform();
     slot.activeBackground = Art(look, "board/cell", {.color = theme::well, .sorting = cellOrder});
-    slot.inactiveBackground = Art(look, "board/cell", {.color = theme::well.WithAlpha(0.35f), .sorting = cellOrder});
+    slot.inactiveBackground = Art(look, "board/cell", {.color = unownedCell, .sorting = cellOrder});
     slot.dots = Art(look, "board/dots", {.color = theme::lime, .sorting = cellMarkOrder});
     return slot;
 }

@@ -33,9 +33,9 @@ void BuildLevelLabel(SequencerItem& brick) {
     GameObject& holder = Node(brick.gameObject(), "Level");
     brick.levelTextCartel = holder.transform();
     // Set from the right, so that "MAX" grows into the brick.
-    brick.levelText = Caption(holder, "1", {-0.23f, 0.02f},
+    brick.levelText = Caption(holder, "1", {-0.18f, 0.02f},
                               {.size = 34, .align = TextAlign::Right, .minSize = 24, .outline = 0.13f}, overFrets);
-    brick.levelText->box = {70, 44};
+    brick.levelText->box = {62, 44};
 }
 
 } // namespace
