@@ -40,7 +40,7 @@ void AddPortrait(TrackDetailsPopup& popup, Parent panel) {
     constexpr float side = 400;
     Image& frame = Card(panel, TopLeft(inset + side / 2, 330, side, side), theme::skyTop);
     Rays(frame, Stretch(10), theme::white.WithAlpha(0.3f));
-    popup.trackPortrait = Picture(Box(frame, "Stand", Centre(0, -10, 0, 0)), "", Sized(300, 290));
+    popup.trackPortrait = Picture(Box(frame, "Stand", Centre(0, -10, 0, 0)), "", Sized(330, 310));
     Image& badge = Pill(frame, Bottom(0, 4, 250, 68), theme::ink);
     popup.levelText = Text(badge, "", Stretch(20, 0, 20, 4), {44, theme::lightGold});
 }

@@ -24,10 +24,10 @@ MenuTop& BuildTopBar(Parent parent, Mode mode) {
     auto& bar = canvas.AddComponent<MenuTop>();
 
     const Place corner = TopLeft(theme::margin + side / 2, theme::topBarLine, side, side + 6);
-    if (mode == Mode::Game)
-        BuildIconButton(canvas, corner, "icons/pause").callback.Add(bar, &MenuTop::ClickButtonPause);
-    else
-        BuildIconButton(canvas, corner, "icons/gear").callback.Add(bar, &MenuTop::ClickButtonSettings);
+    const bool inBattle = mode == Mode::Game;
+    ButtonCool& button = BuildIconButton(canvas, corner, inBattle ? "icons/pause" : "icons/gear");
+    button.gameObject().name = inBattle ? "PauseButton" : "SettingsButton";
+    button.callback.Add(bar, inBattle ? &MenuTop::ClickButtonPause : &MenuTop::ClickButtonSettings);
     bar.wavePanel = WavePanel(canvas);
     bar.bank = BuildBank(canvas);
     return bar;
