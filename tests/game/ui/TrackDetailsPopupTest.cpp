@@ -51,7 +51,8 @@ TEST_F(TrackDetailsPopupTest, ATapOnABrickOpensItsSheetWithoutStoppingTime) {
 
 TEST_F(TrackDetailsPopupTest, EachActionFillsTheItemSheetAtTheTrackLevel) {
     game.Data().settings.alterationsSettings.cursedColor = Color::red;
-    const BattleActorData trap{.actionDatas = {{.type = BattleActionType::MeleeAOE, .damageBase = 6, .AOERange = 2.2f}}};
+    const BattleActorData trap{
+        .actionDatas = {{.type = BattleActionType::MeleeAOE, .damageBase = 6, .AOERange = 2.2f}}};
     ItemData item{.id = "sample", .UnitToSummon = &trap};
     item.ProjectileData.speed = 7.5f;
     item.ProjectileData.baseDamage = 10;
