@@ -8,7 +8,6 @@
 #include "game/data/GameData.h"
 #include "game/ui/screens/MenuIngame.h"
 #include "game/ui/screens/UIManager.h"
-#include "game/ui/tutorial/TutorialScreen.h"
 #include "support/BoardPlayer.h"
 #include "support/GameTest.h"
 
@@ -24,9 +23,7 @@ protected:
                         if (tune)
                             tune(data);
                     }});
-        game.Step();
-        Hud().firstGameTuto->Hide();
-        ASSERT_TRUE(player.WaitForShop(3));
+        ASSERT_TRUE(player.WaitForShop());
         SetCoins(100);
     }
 
