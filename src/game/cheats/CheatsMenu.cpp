@@ -256,6 +256,7 @@ void CheatsMenu::ClearSave() {
     Attempt([this] {
         preferences::DeleteAll();
         SaveManager::get->DeleteSave();
+        ReloadSceneSettings::currentLevelData = nullptr;
         ReloadCurrentScene();
         StartRoutine(RefreshInNextScene());
     });

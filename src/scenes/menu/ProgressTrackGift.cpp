@@ -72,7 +72,7 @@ void AddItem(ProgressTrackRewardScreen& popup) {
     GameObject& stage = Box(popup, "Stage", Centre(0, -120, 0, 0));
     popup.itemIcon = BuildBrickPicture(stage, Sized(220, 220));
     popup.itemUnitIcon = Picture(stage, "", Centre(0, 450, 340, 300).Pivoted({0.5f, 0}));
-    popup.descriptionText = Paragraph(popup, "", Centre(0, -560, 900, 260), {.size = 54});
+    popup.descriptionText = Paragraph(popup, "", Centre(0, -610, 960, 220), {.size = 54});
 }
 
 void AddCurrencyCards(ProgressTrackRewardScreen& popup) {
@@ -102,7 +102,7 @@ ProgressTrackRewardScreen& BuildRewardPopup(GameObject& parent) {
     AddItem(popup);
     AddCurrencyCards(popup);
     popup.buttonContinue =
-        BuildButton(popup, Bottom(0, 380, 560, 180), {.label = "Continue", .behavior = ButtonCoolBehavior::Shine});
+        BuildButton(popup, Bottom(0, 350, 560, 180), {.label = "Continue", .behavior = ButtonCoolBehavior::Shine});
     popup.buttonContinue->callback.Add(popup, &ProgressTrackRewardScreen::ClickButtonContinue);
     return popup;
 }

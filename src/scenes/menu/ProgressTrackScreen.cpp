@@ -5,6 +5,7 @@
 #include "game/menu/track/ProgressTrackCartel.h"
 #include "game/menu/track/ProgressTrackLine.h"
 #include "game/menu/track/ProgressTrackMenu.h"
+#include "game/ui/widgets/OpaqueScreen.h"
 #include "scenes/menu/ProgressTrackGift.h"
 #include "scenes/theme/Buttons.h"
 #include "scenes/theme/Widgets.h"
@@ -145,6 +146,7 @@ ProgressTrackMenu& BuildProgressTrackScreen(Parent parent) {
     GameObject& screen = Overlay(parent, "ProgressTrack", theme::order::subScreen);
     screen.SetActive(false);
     auto& menu = screen.AddComponent<ProgressTrackMenu>();
+    screen.AddComponent<OpaqueScreen>().covered = parent.object.GetComponent<Canvas>();
     AddList(menu);
     AddHeader(menu);
     AddFooter(menu);

@@ -9,7 +9,7 @@ class ProgressTrackMenu;
 
 /// The level and its bar, for the top bar.
 ProgressTrackCartel& BuildProgressCartel(Parent parent, Place place);
-/// On a canvas of its own, hidden. It covers the pages and the top bar, but not the bank.
+/// On a canvas of its own, hidden. It covers the top bar and the canvas of `parent`, but not the bank.
 ProgressTrackMenu& BuildProgressTrackScreen(Parent parent);
 
 } // namespace fk

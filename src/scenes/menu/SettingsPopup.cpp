@@ -31,7 +31,7 @@ ToggleButton& BuildToggle(Parent parent, Place place) {
 /// The whole line takes the tap.
 ToggleButton& AddSetting(PopupSettings& popup, Parent list, std::string_view icon, std::string label,
                          void (PopupSettings::*onClick)()) {
-    Image& line = Card(list, Sized(800, 180));
+    Image& line = Card(list, Sized(800, 180), theme::panel);
     line.gameObject().AddComponent<Button>().onClick.Add(popup, onClick);
     Picture(line, icon, Left(96, 0, 104, 104));
     Text(line, std::move(label), Stretch(180, 0, 300, 4), {.size = theme::headingText, .justify = Justify::Left});

@@ -18,6 +18,8 @@ namespace {
 
 using RewardType = ProgressTrackReward::RewardType;
 
+constexpr float pulseTime = 0.9f;
+
 } // namespace
 
 void ProgressTrackLine::Init(int lineLevel, const ProgressTrackReward* reward, RewardState rewardStatus,
@@ -77,10 +79,8 @@ void ProgressTrackLine::RefreshRewardState(RewardState rewardStatus) {
         StartPulse();
 }
 
-void ProgressTrackLine::StartPulse() {
-    // A pulse swings around the scale it finds, which is too large while another one runs.
-    rewardContainer->SetLocalScale(1);
-    tween::PunchScale(*rewardContainer, 0.125f, 0.9f, {.vibrato = 1}).Loops(Tween::forever).Id(PulseId());
+Tween ProgressTrackLine::StartPulse() {
+    return tween::PunchScale(*rewardContainer, 0.125f, pulseTime, {.vibrato = 1}).Loops(Tween::forever).Id(PulseId());
 }
 
 Routine ProgressTrackLine::PlayExperienceProgression(float advancementTowardNextLevel, int /*xpConsumed*/) {
@@ -107,7 +107,8 @@ Routine ProgressTrackLine::PlayLevelUnlock() {
     RefreshRewardState(RewardState::Available);
     if (waitAfterUnlockTime > 0)
         co_await Seconds(waitAfterUnlockTime);
-    StartPulse();
+    // A pulse swings around the scale it finds, so this one sets in when the running one is at rest.
+    StartPulse().Delay(pulseTime - std::fmod(waitAfterUnlockTime, pulseTime));
 }
 
 void ProgressTrackLine::OnTakeReward() {

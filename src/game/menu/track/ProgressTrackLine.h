@@ -58,7 +58,7 @@ public:
 private:
     TweenId PulseId() const { return TweenId("TweenReward", gameObject().GetInstanceID()); }
     void DrawReward();
-    void StartPulse();
+    Tween StartPulse();
 
     const ProgressTrackReward* linkedReward = nullptr;
     float nextLevelAdvancement = 0;
