@@ -47,7 +47,7 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     Time::BeginFrame(realSeconds);
     input::BeginFrame();
-    ui::DispatchPointer();
+    Guarded(ui::DispatchPointer);
     while (Time::TakeStep()) {
         world->FixedUpdate();
         routines::ResumeAfterPhysicsStep();

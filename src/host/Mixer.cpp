@@ -34,9 +34,8 @@ Voice Mixer::Play(const std::string& clip, float volume, bool loop) {
     if (!chunk)
         return Voice::None;
 
-    int channel = Mix_GroupAvailable(allChannels);
-    if (channel < 0)
-        channel = static_cast<int>(std::ranges::min_element(voices) - voices.begin());
+    const int channel = ChooseChannel();
+    loops[channel] = loop;
     Mix_Volume(channel, RoundToInt(volume * MIX_MAX_VOLUME));
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     return voices[channel] = static_cast<Voice>(++voicesStarted);
@@ -50,6 +49,16 @@ void Mixer::SetVolume(Voice voice, float volume) {
 void Mixer::Stop(Voice voice) {
     if (const auto channel = ChannelOf(voice))
         Mix_HaltChannel(*channel);
+}
+
+int Mixer::ChooseChannel() const {
+    if (const int idle = Mix_GroupAvailable(allChannels); idle >= 0)
+        return idle;
+    int chosen = 0;
+    for (int channel = 1; channel < channelCount; ++channel)
+        if (std::pair(loops[channel], voices[channel]) < std::pair(loops[chosen], voices[chosen]))
+            chosen = channel;
+    return chosen;
 }
 
 Mix_Chunk* Mixer::Load(const std::string& clip) {

@@ -19,7 +19,7 @@ public:
     explicit Mixer(std::string folder);
     ~Mixer();
 
-    /// When every channel is busy, the oldest sound gives way.
+    /// When every channel is busy, the oldest sound gives way, a loop last of all.
     Voice Play(const std::string& clip, float volume, bool loop);
     bool IsPlaying(Voice voice) const { return ChannelOf(voice).has_value(); }
     void SetVolume(Voice voice, float volume);
@@ -28,6 +28,7 @@ public:
 private:
     static constexpr int channelCount = 32;
 
+    int ChooseChannel() const;
     Mix_Chunk* Load(const std::string& clip);
     std::optional<int> ChannelOf(Voice voice) const;
 
@@ -37,6 +38,7 @@ private:
     std::map<std::string, SdlOwned<Mix_Chunk, Mix_FreeChunk>> clips;
     /// The latest voice of each channel.
     std::array<Voice, channelCount> voices{};
+    std::array<bool, channelCount> loops{};
     int voicesStarted = 0;
 };
 

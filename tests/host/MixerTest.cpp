@@ -29,6 +29,14 @@ TEST(Mixer, GivesTheOldestChannelAwayWithoutMixingUpVoices) {
     EXPECT_EQ(errors.Take("no_such_clip"), 1);
 }
 
+TEST(Mixer, KeepsALoopThroughAFloodOfOneShots) {
+    Mixer mixer = OpenMixer("dummy");
+    const Voice music = mixer.Play("coin_1", 1, /*loop=*/true);
+    for (int i = 0; i < 100; ++i)
+        mixer.Play("coin_1", 1, /*loop=*/false);
+    EXPECT_TRUE(mixer.IsPlaying(music));
+}
+
 TEST(Mixer, PlaysOnInSilenceWithoutADevice) {
     const ErrorWatch errors;
     Mixer mixer = OpenMixer("none");

@@ -73,7 +73,7 @@ public:
     T& Find(Search search = Search::ActiveOnly) const {
         if (T* component = FindComponent<T>(search))
             return *component;
-        throw std::runtime_error(std::string("There is no component of the type ") + typeid(T).name());
+        throw std::runtime_error("There is no component of the type " + TypeName(typeid(T)));
     }
 
     /// The quads that the host would be handed now.

@@ -69,6 +69,16 @@ Vector Normalized(const Vector& vector) {
     return length > 1e-5f ? vector / length : Vector(0);
 }
 
+/// The direction that many degrees counter-clockwise from the right.
+inline Vec2 UnitVector(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+/// A vector turned as far as `heading`, a unit vector, is turned from the right.
+inline Vec2 Turned(Vec2 vector, Vec2 heading) {
+    return {vector.x * heading.x - vector.y * heading.y, vector.x * heading.y + vector.y * heading.x};
+}
+
 // Conversions to int stop at its limits, and take what is not a number for 0.
 int SaturateToInt(double value);
 /// Halves go to the even neighbour.

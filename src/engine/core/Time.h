@@ -22,7 +22,7 @@ public:
     static std::int64_t Frame() { return state.frame; }
 
     static float Scale() { return state.scale; }
-    /// Counts from the next frame on, except that 0 also drops the physics steps that this frame has left.
+    /// Counts from the next frame on, except that 0 also puts off the physics steps that this frame has left.
     static void SetScale(float scale) { state.scale = std::max(scale, 0.0f); }
 
     static int TargetFrameRate() { return state.targetFrameRate; }

@@ -29,11 +29,10 @@ public:
     /// From the world's x-y plane to the screen.
     Projection View() const;
 
-protected:
+private:
     void OnEnable() override { membership.Join(*this); }
     void OnDisable() override { membership.Leave(); }
 
-private:
     ActiveSet<Camera> membership;
 };
 

@@ -26,12 +26,11 @@ public:
     /// The nearest enabled group on or above the object, or null.
     static SortingGroup* Around(const GameObject* object);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     friend class ScenePainter;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     ActiveSet<SortingGroup> membership;
     int paintIndex = 0;

@@ -17,19 +17,11 @@ float Draw(Spread spread) {
     return spread.min == spread.max ? spread.min : cosmeticDice.Range(spread.min, spread.max);
 }
 
-Vec2 Heading(float degrees) {
-    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
-}
-
-Vec2 Turn(Vec2 vector, Vec2 heading) {
-    return {vector.x * heading.x - vector.y * heading.y, vector.x * heading.y + vector.y * heading.x};
-}
-
 /// A point of the shape at half-sizes 1.
 Vec2 DrawPoint(Shape shape) {
     if (shape == Shape::Box)
         return Vec2{Draw({-1, 1}), Draw({-1, 1})};
-    const Vec2 outward = Heading(Draw({0, 360}));
+    const Vec2 outward = UnitVector(Draw({0, 360}));
     return shape == Shape::Ring ? outward : outward * std::sqrt(cosmeticDice.Value());
 }
 
@@ -99,7 +91,7 @@ int ParticleEmitter::TakeDue(float seconds, float travelled) {
 
     const bool cycleOver = time >= settings.duration;
     if (cycleOver)
-        time -= settings.duration;
+        time = settings.duration > 0 ? std::fmod(time, settings.duration) : 0;
     burstDue = cycleOver;
     emitting = settings.looping || (!cycleOver && settings.rate + settings.ratePerUnit > 0);
     return streamed + burst;
@@ -116,7 +108,7 @@ void ParticleEmitter::Emit(const Transform& transform, Vec2 origin) {
                                     : Vec2(transform.Rotation() * Vec3(point * settings.extent, 0));
     const Vec3 direction = settings.direction == Vec3(0) ? Vec3(point, 0) : settings.direction;
     const Vec2 heading =
-        Turn(transform.Rotation() * Normalized(direction), Heading(Draw({-settings.scatter, settings.scatter})));
+        Turned(transform.Rotation() * Normalized(direction), UnitVector(Draw({-settings.scatter, settings.scatter})));
 
     const float size = Draw(settings.size);
     Particle particle{.position = offset,
@@ -147,9 +139,9 @@ void ParticleEmitter::Paint(DrawList& list, const Projection& view, const Transf
     Brush brush{.additive = settings.additive, .borderScale = 0};
 
     for (const Particle& particle : particles) {
-        Vec2 right = particle.rotation != 0 ? Heading(particle.rotation) : Vec2(1, 0);
+        Vec2 right = particle.rotation != 0 ? UnitVector(particle.rotation) : Vec2(1, 0);
         if (settings.alignToMotion && particle.velocity != Vec2(0))
-            right = Turn(right, Normalized(Vec2(particle.velocity.y, -particle.velocity.x)));
+            right = Turned(right, Normalized(Vec2(particle.velocity.y, -particle.velocity.x)));
         right *= particle.size * particle.scale * settings.sizeOverLife.At(particle.life) / sprite.size.x;
         brush.color = tint * particle.color * settings.colorOverLife.At(particle.life);
         list.AddSprite(sprite, {space.Vector(right), space.Vector({-right.y, right.x}), space.Point(particle.position)},

@@ -21,11 +21,10 @@ public:
 
     void Paint(DrawList& list, const Projection& view) override;
 
-protected:
+private:
     void OnEnable() override;
     void OnDisable() override { Finish(); }
 
-private:
     void Finish();
 
     ParticleEmitter emitter;

@@ -34,10 +34,10 @@ public:
     PhysicsLayer layer = PhysicsLayer::Default;
 
 private:
-    void OnEnable() override { active.Join(*this); }
-    void OnDisable() override { active.Leave(); }
+    void OnEnable() override { membership.Join(*this); }
+    void OnDisable() override { membership.Leave(); }
 
-    ActiveSet<BoxCollider> active;
+    ActiveSet<BoxCollider> membership;
 };
 
 /// A rectangle in the x-y plane, at any depth. Only `physics::Raycast2D` sees it.
@@ -47,10 +47,10 @@ public:
     Vec2 size{1};
 
 private:
-    void OnEnable() override { active.Join(*this); }
-    void OnDisable() override { active.Leave(); }
+    void OnEnable() override { membership.Join(*this); }
+    void OnDisable() override { membership.Leave(); }
 
-    ActiveSet<BoxCollider2D> active;
+    ActiveSet<BoxCollider2D> membership;
 };
 
 } // namespace fk

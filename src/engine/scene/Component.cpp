@@ -15,7 +15,10 @@ void Component::Settle() {
         return;
     if (!awake && owner->IsActiveInHierarchy()) {
         awake = true;
+        // Whatever `Awake` switches on and off, `OnEnable` waits until it has returned.
+        wired = false;
         Guarded([this] { Awake(); });
+        wired = true;
     }
     const bool shouldLive = awake && enabled && owner->IsActiveInHierarchy();
     if (shouldLive == live)

@@ -47,9 +47,13 @@ GameObject* GameObject::Find(std::string_view wanted, Search search) {
 }
 
 void GameObject::SetParent(GameObject& newParent, bool keepWorld) {
+    if (ended)
+        return;
     newParent.children.push_back(TakeFromParent());
     parent = &newParent;
     placement->Attach(newParent.transform(), keepWorld);
+    if (newParent.ended)
+        Destroy();
     Refresh();
 }
 
@@ -74,7 +78,7 @@ std::unique_ptr<GameObject> GameObject::TakeFromParent() {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf == active)
+    if (activeSelf == active || ended)
         return;
     activeSelf = active;
     Refresh();
@@ -120,13 +124,22 @@ void GameObject::Inherit(std::vector<Ref<Component>>& affected) {
 }
 
 void GameObject::NotifyDestroyed() {
-    SetActive(false);
-    // By index: a callback may still add to either list.
+    if (std::exchange(ended, true))
+        return;
+    // Listed beforehand, as the callbacks may move children in and out.
+    std::vector<Ref<GameObject>> listed;
+    for (const auto& child : children)
+        listed.emplace_back(*child);
+
+    activeSelf = false;
+    Refresh();
+    // By index: a callback may still add components.
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (Component& component = *components[i]; std::exchange(component.awake, false))
+        if (Component& component = *components[i]; component.awake)
             Guarded([&] { component.OnDestroy(); });
-    for (std::size_t i = 0; i < children.size(); ++i)
-        children[i]->NotifyDestroyed();
+    for (const Ref<GameObject>& child : listed)
+        if (child->parent == this)
+            child->NotifyDestroyed();
 }
 
 } // namespace fk

@@ -149,6 +149,8 @@ private:
     bool activeInHierarchy = true;
     bool destroyRequested = false;
     bool doomed = false;
+    /// Its components have been told of their end, which nothing takes back.
+    bool ended = false;
     bool survivesScenes = false;
 };
 

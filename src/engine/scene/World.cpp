@@ -21,9 +21,7 @@ World::World(std::vector<Scene> scenes)
 }
 
 World::~World() {
-    for (const auto& object : root->Children())
-        object->Destroy();
-    DestroyDoomed();
+    DestroyAll(/*spareSurvivors=*/false);
     current = nullptr;
 }
 
@@ -78,19 +76,25 @@ void World::Schedule(Component& component) {
 }
 
 void World::StartNewcomers() {
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < newcomers.size(); ++i) {
         Component* component = newcomers[i].Get();
         if (!component)
             continue;
-        if (!component->live || component->owner->IsDoomed()) {
+        if (!component->live) {
             component->scheduled = false;
+            continue;
+        }
+        // It may yet be moved out from under the object that is being destroyed.
+        if (component->owner->IsDoomed()) {
+            newcomers[kept++] = component;
             continue;
         }
         Guarded([&] { component->Start(); });
         for (auto* list : {&fixedList, &updateList, &lateList})
             list->emplace_back(component);
     }
-    newcomers.clear();
+    newcomers.resize(kept);
 }
 
 void World::RunPhase(std::vector<Ref<Component>>& list, Component::Phase phase, void (Component::*callback)()) {
@@ -137,11 +141,18 @@ void World::DestroyDoomed() {
     doomed.clear();
 }
 
+// In rounds, because what is destroyed may leave new objects behind.
+void World::DestroyAll(bool spareSurvivors) {
+    do {
+        DestroyDoomed();
+        for (const auto& object : root->Children())
+            if (!spareSurvivors || !object->survivesScenes)
+                object->Destroy();
+    } while (!doomed.empty());
+}
+
 void World::SwitchTo(int buildIndex) {
-    for (const auto& object : root->Children())
-        if (!object->survivesScenes)
-            object->Destroy();
-    DestroyDoomed();
+    DestroyAll(/*spareSurvivors=*/true);
 
     activeScene = buildIndex;
     ++loadsDone;

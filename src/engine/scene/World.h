@@ -84,6 +84,7 @@ private:
     void StartNewcomers();
     void RunPhase(std::vector<Ref<Component>>& list, Component::Phase phase, void (Component::*callback)());
     void DestroyDoomed();
+    void DestroyAll(bool spareSurvivors);
     void SwitchTo(int buildIndex);
 
     static inline World* current = nullptr;

@@ -25,10 +25,6 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-Vec2 Turned(Vec2 direction, float cosine, float sine) {
-    return {direction.x * cosine - direction.y * sine, direction.x * sine + direction.y * cosine};
-}
-
 Vec2 Limited(Vec2 vector, float maxLength) {
     const float squared = glm::dot(vector, vector);
     return squared > maxLength * maxLength ? vector * (maxLength / std::sqrt(squared)) : vector;
@@ -243,7 +239,7 @@ Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
     // Only those who stand are worth backing away from. Walkers are slid past.
     heading = TurnClear(ahead, side, /*standingOnly=*/true);
     constexpr float diagonal = 0.70710678f;
-    return heading && heading != ahead ? *heading : Turned(ahead, diagonal, right * diagonal);
+    return heading && heading != ahead ? *heading : Turned(ahead, {diagonal, right * diagonal});
 }
 
 // Turns to one side, from edge to edge of the cones, until the way is clear. Nothing when that takes over a half-turn.
@@ -255,7 +251,7 @@ std::optional<Vec2> Crowd::TurnClear(Vec2 ahead, float side, bool standingOnly) 
         for (const Cone& cone : cones) {
             if (glm::dot(cone.axis, heading) <= cone.cosine + grazing || (standingOnly && !cone.standing))
                 continue;
-            heading = Turned(cone.axis, cone.cosine, side * cone.sine);
+            heading = Turned(cone.axis, {cone.cosine, side * cone.sine});
             if (Cross(ahead, heading) * side < 0)
                 return std::nullopt;
             turned = true;

@@ -33,7 +33,7 @@ void steering::Update() {
 
 void FollowerAgent::OnEnable() {
     gait = {};
-    active.Join(*this);
+    membership.Join(*this);
 }
 
 CrowdMember FollowerAgent::AsMember() const {

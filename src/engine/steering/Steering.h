@@ -42,7 +42,7 @@ private:
     friend void steering::Update();
 
     void OnEnable() override;
-    void OnDisable() override { active.Leave(); }
+    void OnDisable() override { membership.Leave(); }
 
     CrowdMember AsMember() const;
     void Follow(const CrowdMember& member);
@@ -50,7 +50,7 @@ private:
 
     std::optional<Vec3> destination;
     Gait gait;
-    ActiveSet<FollowerAgent> active;
+    ActiveSet<FollowerAgent> membership;
 };
 
 /// A disc that agents walk round while it is enabled. They never move it.
@@ -60,10 +60,10 @@ public:
     AvoidanceLayers layer = steering::obstacleLayer;
 
 private:
-    void OnEnable() override { active.Join(*this); }
-    void OnDisable() override { active.Leave(); }
+    void OnEnable() override { membership.Join(*this); }
+    void OnDisable() override { membership.Leave(); }
 
-    ActiveSet<AvoidanceBody> active;
+    ActiveSet<AvoidanceBody> membership;
 };
 
 } // namespace fk

@@ -97,27 +97,34 @@ void FinishAll(const std::vector<TweenState*>& tweens, Callbacks callbacks) {
 Tween::Tween(TweenState& state) : state(state) {}
 
 Tween Tween::Eased(Ease ease) const {
-    state->ease = ease;
+    if (state)
+        state->ease = ease;
     return *this;
 }
 
 Tween Tween::Delay(float seconds) const {
-    state->delay = seconds;
+    if (state)
+        state->delay = seconds;
     return *this;
 }
 
 Tween Tween::Loops(int count, LoopType type) const {
-    state->loops = count < 0 ? forever : std::max(count, 1);
-    state->loopType = type;
+    if (state) {
+        state->loops = count < 0 ? forever : std::max(count, 1);
+        state->loopType = type;
+    }
     return *this;
 }
 
 Tween Tween::Unscaled(bool unscaled) const {
-    state->unscaled = unscaled;
+    if (state)
+        state->unscaled = unscaled;
     return *this;
 }
 
 Tween Tween::Id(TweenId id) const {
+    if (!state || state->inSequence)
+        return *this;
     if (state->idKey)
         byId.Remove(*state->idKey, *state);
     state->idKey = id.hash;
@@ -126,12 +133,14 @@ Tween Tween::Id(TweenId id) const {
 }
 
 Tween Tween::OnUpdate(Callback callback) const {
-    state->onUpdate = std::move(callback);
+    if (state)
+        state->onUpdate = std::move(callback);
     return *this;
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-    state->onComplete = std::move(callback);
+    if (state)
+        state->onComplete = std::move(callback);
     return *this;
 }
 
@@ -177,6 +186,7 @@ Sequence Sequence::Join(Tween tween) const {
 Sequence Sequence::Insert(float at, Tween tween) const {
     TweenState& part = *tween.state;
     Unlist(part);
+    part.inSequence = true;
     if (part.loops == forever)
         part.loops = 1;
     const float start = at + part.delay;

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenState.h"
 
+#include "engine/core/Console.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -52,7 +54,7 @@ void TweenState::ShowPart(Part& part, float time, Callbacks callbacks) {
     part.shown = moment;
     tween.Seek(moment, callbacks);
     if (over && callbacks == Callbacks::Run && tween.onComplete)
-        tween.onComplete();
+        Guarded(tween.onComplete);
 }
 
 void TweenState::RewindParts() {

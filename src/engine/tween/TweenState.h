@@ -42,6 +42,7 @@ struct TweenState : Object {
     float lastAppendedAt = 0;
 
     double elapsed = 0;
+    bool inSequence = false;
     bool paused = false;
     bool finishing = false;
     bool ended = false;

@@ -104,7 +104,7 @@ Tween Shaking(Transform& target, const Channel& channel, Vec3 strength, float du
     float heading = cosmeticDice.Range(0.0f, 360.0f);
     for (int i = 0; i < swings - 1; ++i) {
         heading += 180 + cosmeticDice.Range(-shake.randomness, shake.randomness);
-        const Vec3 direction(Vec2(AboutZ(heading) * worldRight), i % 2 == 0 ? 1 : -1);
+        const Vec3 direction(UnitVector(heading), i % 2 == 0 ? 1 : -1);
         offsets.push_back(strength * direction * (1 - static_cast<float>(i) / static_cast<float>(swings)));
     }
     return Swinging(target, channel, std::move(offsets), duration);

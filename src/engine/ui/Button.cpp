@@ -5,8 +5,7 @@
 namespace fk {
 
 void Button::Awake() {
-    if (auto* graphic = GetComponent<Graphic>())
-        graphic->raycastTarget = true;
+    MakeRaycastTarget(gameObject());
 }
 
 void Button::Click() {

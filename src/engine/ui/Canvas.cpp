@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Console.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -87,7 +88,7 @@ void Canvas::Paint(DrawList& list, const Projection& view) {
         if (tint.a <= 0)
             return;
         list.SetClip(inherited.clip);
-        graphic.Paint(list, view, tint);
+        Guarded([&] { graphic.Paint(list, view, tint); });
     });
     list.SetClip(outerClip);
 }

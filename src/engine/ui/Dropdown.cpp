@@ -45,8 +45,7 @@ void Dropdown::SetValue(int index) {
 }
 
 void Dropdown::Awake() {
-    if (auto* graphic = GetComponent<Graphic>())
-        graphic->raycastTarget = true;
+    MakeRaycastTarget(gameObject());
     SetValue(value);
 }
 

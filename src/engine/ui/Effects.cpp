@@ -5,8 +5,7 @@
 namespace fk {
 
 Vec2 SoftShadow::Offset() const {
-    const float angle = glm::radians(offsetAngle);
-    return Vec2(std::cos(angle), -std::sin(angle)) * offsetDistance;
+    return UnitVector(-offsetAngle) * offsetDistance;
 }
 
 void Shine::Play() {

@@ -12,4 +12,9 @@ bool Graphic::Covers(Vec2 screenPoint) const {
     return Rect{area.min - touchPadding, area.max + touchPadding}.Contains(local);
 }
 
+void MakeRaycastTarget(const GameObject& object) {
+    if (auto* graphic = object.GetComponent<Graphic>())
+        graphic->raycastTarget = true;
+}
+
 } // namespace fk

@@ -17,7 +17,7 @@ public:
     /// How far around its rectangle a touch still counts.
     Vec2 touchPadding{0};
 
-    RectTransform& rectTransform() const { return static_cast<RectTransform&>(transform()); }
+    RectTransform& rectTransform() const { return RectOf(*this); }
 
     /// Whether a point of the screen is in its touch area.
     bool Covers(Vec2 screenPoint) const;
@@ -25,5 +25,8 @@ public:
     /// `view` takes the space of its canvas to the screen; `tint` is its colour as the groups around it fade it.
     virtual void Paint(DrawList& list, const Projection& view, Color tint) = 0;
 };
+
+/// Lets the graphic of the object, if it has one, stop the pointer.
+void MakeRaycastTarget(const GameObject& object);
 
 } // namespace fk

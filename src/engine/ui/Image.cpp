@@ -20,7 +20,7 @@ struct Shape {
 
     /// Paints the stretch between two fractions of an axis, multiplied by a blend between two colours.
     void PaintBand(Axis axis, float from, float to, Color fromColor, Color toColor) const {
-        const int index = axis == Axis::Horizontal ? 0 : 1;
+        const int index = AxisIndex(axis);
         Shape band = *this;
         Rect& part = band.brush.part;
         part.min[index] = std::max(part.min[index], from);
@@ -69,7 +69,7 @@ void PaintOuterShadow(const Shape& shape, const SoftShadow& shadow) {
 void PaintInsetShadow(const Shape& shape, const SoftShadow& shadow) {
     const Vec2 offset = shadow.Offset();
     const Axis axis = std::abs(offset.x) > std::abs(offset.y) ? Axis::Horizontal : Axis::Vertical;
-    const int index = axis == Axis::Horizontal ? 0 : 1;
+    const int index = AxisIndex(axis);
     const float depth = (shadow.offsetDistance + shadow.blur) / shape.rect.Size()[index];
     const Shape silhouette = shape.Silhouette(shadow.color);
     const Color gone = Color::white.WithAlpha(0);

@@ -50,7 +50,7 @@ Rect LayoutGroup::MakeRoom(Vec2 contentSize) {
 }
 
 void LinearLayout::Arrange() {
-    const int along = axis == Axis::Horizontal ? 0 : 1;
+    const int along = AxisIndex(axis);
     const int across = 1 - along;
     std::vector<RectTransform*> members = Members();
     if (axis == Axis::Vertical)

@@ -51,6 +51,11 @@ protected:
 
 enum class Axis { Horizontal, Vertical };
 
+/// Which part of a vector lies along the axis.
+constexpr int AxisIndex(Axis axis) {
+    return axis == Axis::Horizontal ? 0 : 1;
+}
+
 /// A row from left to right, or a column from the top down.
 class LinearLayout final : public LayoutGroup {
 public:

@@ -1,5 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <typeinfo>
+
 namespace fk {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
@@ -75,6 +80,14 @@ void RectTransform::Arrange() {
     for (const auto& child : gameObject().Children())
         if (auto* rect = dynamic_cast<RectTransform*>(&child->transform()))
             rect->Arrange();
+}
+
+RectTransform& RectOf(const GameObject& object) {
+    // Every graphic asks on every frame, and comparing types is cheaper than a dynamic cast.
+    Transform& transform = object.transform();
+    if (typeid(transform) != typeid(RectTransform))
+        throw std::logic_error(fmt::format("\"{}\" is no interface element", object.name));
+    return static_cast<RectTransform&>(transform);
 }
 
 } // namespace fk

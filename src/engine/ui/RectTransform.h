@@ -57,9 +57,7 @@ private:
 };
 
 /// Throws for an object that is no interface element.
-inline RectTransform& RectOf(const GameObject& object) {
-    return dynamic_cast<RectTransform&>(object.transform());
-}
+RectTransform& RectOf(const GameObject& object);
 
 inline RectTransform& RectOf(const Component& component) {
     return RectOf(component.gameObject());

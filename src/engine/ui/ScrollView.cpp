@@ -152,7 +152,7 @@ ScrollView& MakeScrollView(GameObject& view, Axis axis) {
     const World::Wiring wiring;
     if (!view.GetComponent<Graphic>())
         view.AddComponent<Image>().color = Color::clear;
-    view.GetComponent<Graphic>()->raycastTarget = true;
+    MakeRaycastTarget(view);
     view.AddComponent<RectClip>();
     auto& scroll = view.AddComponent<ScrollView>(axis);
     scroll.content = content;

@@ -43,7 +43,7 @@ private:
     void OnEndDrag(const PointerEvent&) override;
     void OnWheel(float notches) override;
 
-    int Index() const { return axis == Axis::Horizontal ? 0 : 1; }
+    int Index() const { return AxisIndex(axis); }
     Travel Ends() const;
     float Position() const { return content->LocalPosition()[Index()]; }
     float Along(Vec2 screenPoint) const;

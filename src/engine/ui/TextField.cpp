@@ -24,8 +24,7 @@ void EraseLastCharacter(std::string& text) {
 } // namespace
 
 void TextField::Awake() {
-    if (auto* graphic = GetComponent<Graphic>())
-        graphic->raycastTarget = true;
+    MakeRaycastTarget(gameObject());
     label->style.rich = false;
     caret = label->gameObject().CreateChild<RectTransform>("Caret").AddComponent<Image>();
     caret->rectTransform().SetSize({caretWidth, label->style.size});

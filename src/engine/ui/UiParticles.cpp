@@ -23,10 +23,9 @@ void AttractedParticles::Play(int count) {
     const float gap = std::min(longestGap, stagger / static_cast<float>(std::max(count, 1)));
     particles.clear();
     for (int i = count - 1; i >= 0; --i) {
-        const float angle = cosmeticDice.Range(0.0f, 2 * pi);
+        const Vec2 direction = UnitVector(cosmeticDice.Range(0.0f, 360.0f));
         const float distance = scatterRadius * std::sqrt(cosmeticDice.Range(0.1f, 1.0f));
-        particles.push_back(
-            {Vec2(std::cos(angle), std::sin(angle)) * distance, scatterTime + gap * static_cast<float>(i)});
+        particles.push_back({direction * distance, scatterTime + gap * static_cast<float>(i)});
     }
     time = 0;
     playing = true;

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "support/EngineTest.h"
@@ -80,6 +81,16 @@ TEST_F(ParticleSystemTest, TheEmitterTurnsScalesAndCarriesLocalParticles) {
 
     ASSERT_EQ(Places().size(), 1u);
     EXPECT_LT(glm::distance(Places()[0], Vec2(-3, 4)), 0.01f);
+}
+
+TEST_F(ParticleSystemTest, ALoopOwesNoBurstsAfterFramesLongerThanItsCycle) {
+    const ParticleSystem& effect = Effect({.burst = 1, .duration = 0.1f, .looping = true, .lifetime = 0.5f});
+    Time::SetScale(10);
+    RunFor(2);
+    Time::SetScale(1);
+    RunFor(0.6f);
+
+    EXPECT_NEAR(effect.Count(), 5, 1);
 }
 
 } // namespace

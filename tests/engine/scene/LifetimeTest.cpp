@@ -141,5 +141,79 @@ TEST_F(Lifetime, ASubscriptionEndsWithItsOwnerOrWhenRemovedDuringARaise) {
     EXPECT_THAT(heard, ElementsAre(7));
 }
 
+TEST_F(Lifetime, WhatAnEndingSceneOrEngineLeavesBehindGoesWithIt) {
+    const auto leaveLitter = [this] {
+        Witness& leaver = Add(Root(), "leaver");
+        leaver.react = [this, &effect = Add(leaver.gameObject(), "detached")](std::string_view callback) {
+            if (callback == "OnDisable")
+                effect.gameObject().Detach();
+            if (callback == "OnDestroy")
+                Add(Root(), "spawned");
+        };
+    };
+    const auto bothEnd = testing::IsSupersetOf({"detached OnDestroy", "spawned OnDisable", "spawned OnDestroy"});
+    Restart({{"Empty", [](GameObject&) {}}});
+
+    leaveLitter();
+    World::Current().LoadScene("Empty");
+    Step();
+    EXPECT_THAT(Take(), bothEnd);
+
+    leaveLitter();
+    Restart();
+    EXPECT_THAT(Take(), bothEnd);
+}
+
+TEST_F(Lifetime, NothingBringsBackAnObjectThatHeardOfItsEnd) {
+    GameObject& parent = Root().CreateChild("parent");
+    const Ref<Witness> first = Add(parent, "first");
+    Add(parent, "second");
+    Witness& outsider = Add(Root(), "outsider");
+    first->react = [&](std::string_view callback) {
+        if (callback != "OnDestroy")
+            return;
+        first->gameObject().Detach();
+        first->SetObjectActive(true);
+        parent.SetActive(true);
+        outsider.gameObject().SetParent(parent);
+    };
+    Take();
+
+    parent.Destroy();
+    World::Current().EndFrame();
+
+    EXPECT_THAT(Take(), ElementsAre("first OnDisable", "second OnDisable", "first OnDestroy", "outsider OnDisable",
+                                    "second OnDestroy", "outsider OnDestroy"));
+    EXPECT_FALSE(first);
+}
+
+TEST_F(Lifetime, ANewChildRescuedLateInTheFrameStillStarts) {
+    GameObject& parent = Root().CreateChild("parent");
+    Witness& child = Add(parent, "child");
+    parent.Destroy();
+    Add(Root(), "rescuer").react = [&](std::string_view callback) {
+        if (callback == "Update")
+            child.gameObject().Detach();
+    };
+
+    Step(2);
+
+    EXPECT_THAT(journal, testing::IsSupersetOf({"child Start", "child Update"}));
+}
+
+TEST_F(Lifetime, OnEnableWaitsForTheEndOfAwake) {
+    {
+        const World::Wiring wiring;
+        Witness& eager = Add(Root(), "eager");
+        eager.react = [&](std::string_view callback) {
+            if (callback != "Awake")
+                return;
+            eager.SetEnabled(true);
+            journal.emplace_back("set up");
+        };
+    }
+    EXPECT_THAT(Take(), ElementsAre("eager Awake", "set up", "eager OnEnable"));
+}
+
 } // namespace
 } // namespace fk

@@ -119,5 +119,27 @@ TEST_F(Tweens, ASequencePlaysItsTimeLineOnEveryLoop) {
     EXPECT_EQ(calls, 3) << "A callback runs on the way forward only";
 }
 
+TEST_F(Tweens, AHandleDoesNoHarmOnceItsTweenHasEndedOrJoinedASequence) {
+    const TweenId id("Slide");
+    const Tween part = tween::LocalMoveX(target, 1, 0.1f).Id(id);
+    Sequence(target).Append(part);
+    part.Id(id);
+    RunFor(0.2f);
+    tween::Kill(id);
+
+    EXPECT_EQ(X(), 1);
+    EXPECT_NO_THROW(part.Eased(Ease::Linear).Delay(1).Loops(2).Unscaled().Id(id).OnComplete(Counter()));
+}
+
+TEST_F(Tweens, ASequenceEndsWholeThoughACallbackInItThrows) {
+    Sequence(target)
+        .AppendCallback([] { throw std::runtime_error("Broken"); })
+        .Append(tween::LocalMoveX(target, 10, 1))
+        .Complete();
+
+    EXPECT_EQ(errors.Take("Broken"), 1);
+    EXPECT_EQ(X(), 10);
+}
+
 } // namespace
 } // namespace fk

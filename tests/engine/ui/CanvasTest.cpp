@@ -51,5 +51,17 @@ TEST_F(CanvasTest, AWorldCanvasIsSeenThroughTheCameraAndTakesNoPointer) {
     EXPECT_FALSE(ui::HitTest(Vec2(0)));
 }
 
+TEST_F(CanvasTest, AGraphicWithoutARectangleIsReportedAndSpoilsNothingElse) {
+    GameObject& window = Box(screen, Vec2(100));
+    window.AddComponent<RectClip>();
+    window.CreateChild("Plain object").AddComponent<Image>().raycastTarget = true;
+    Box(screen, {300, 50}).AddComponent<Image>();
+
+    EXPECT_EQ(DrawnSize(), Vec2(300, 50));
+    EXPECT_EQ(errors.Take("Plain object"), 1);
+    Tap(middle);
+    EXPECT_EQ(errors.Take("Plain object"), 1);
+}
+
 } // namespace
 } // namespace fk
