@@ -49,7 +49,7 @@ private:
     friend class World;
     friend struct RunningRoutine;
 
-    enum Phase : std::uint8_t { fixedPhase = 1, updatePhase = 2, latePhase = 4 };
+    enum UpdateKind : std::uint8_t { fixedPhase = 1, updatePhase = 2, latePhase = 4 };
 
     // Left as they are, these take the component off their phase's list the first time they run.
     virtual void FixedUpdate() { unusedPhases |= fixedPhase; }

@@ -97,7 +97,7 @@ void World::StartNewcomers() {
     newcomers.resize(kept);
 }
 
-void World::RunPhase(std::vector<Ref<Component>>& list, Component::Phase phase, void (Component::*callback)()) {
+void World::RunPhase(std::vector<Ref<Component>>& list, Component::UpdateKind phase, void (Component::*callback)()) {
     StartNewcomers();
     std::size_t kept = 0;
     for (const Ref<Component>& entry : list) {

@@ -82,7 +82,7 @@ private:
     void Schedule(Component& component);
     void DestroyLater(GameObject& object) { doomed.emplace_back(object); }
     void StartNewcomers();
-    void RunPhase(std::vector<Ref<Component>>& list, Component::Phase phase, void (Component::*callback)());
+    void RunPhase(std::vector<Ref<Component>>& list, Component::UpdateKind phase, void (Component::*callback)());
     void DestroyDoomed();
     void DestroyAll(bool spareSurvivors);
     void SwitchTo(int buildIndex);

@@ -53,7 +53,7 @@ void Controller::Update() {
         return;
 
     Draggable* pressed = PressedPiece();
-    if (R::get->game->phase == fk::Phase::Battle)
+    if (R::get->game->phase == Phase::Battle)
         ShowDetails(pressed);
     else if (pressed)
         Press(*pressed);
@@ -70,7 +70,7 @@ void Controller::ReadDebugKeys() {
     if (input::KeyPressed('g'))
         R::get->economyManager->AddCurrency(CurrencyType::Ingame, 100, PlacementTransaction::Cheat,
                                             /*shouldAnalytics=*/false);
-    if (input::KeyPressed('n') && R::get->game->phase == fk::Phase::Battle)
+    if (input::KeyPressed('n') && R::get->game->phase == Phase::Battle)
         R::get->game->battleManager->DebugInterruptAndFinishWave();
 #endif
 }

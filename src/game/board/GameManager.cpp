@@ -52,7 +52,7 @@ int GameManager::wavesToWin() const {
 
 void GameManager::Init() {
     originalCameraPos = R::get->mainCamera->transform().Position();
-    phase = fk::Phase::Loot;
+    phase = Phase::Loot;
     if (ReloadSceneSettings::currentLevelData)
         currentLevelData = ReloadSceneSettings::currentLevelData;
     if (!currentLevelData)
@@ -77,7 +77,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::StartLootPhase() {
-    phase = fk::Phase::Loot;
+    phase = Phase::Loot;
     lootManager->RecalculateSpawnRarities();
     lootManager->Reroll(/*isReroll=*/false);
     Hud().UpdateRerollPrice();
@@ -94,7 +94,7 @@ Routine GameManager::BringInLoot() {
     co_await While([this] { return battleManager->backgroundManager->isMoving(); });
 
     // Bricks can be moved during the scroll. Dropping one brings the loot back, and with it the continue button.
-    if (phase != fk::Phase::Loot)
+    if (phase != Phase::Loot)
         co_return;
     if (afterWave && !lootManager->SellingZoneShown) {
         lootManager->ShowLoot();
@@ -107,14 +107,14 @@ float GameManager::MoveCameraForCurrentPhase() {
     constexpr float duration = 1;
     Transform& camera = R::get->mainCamera->transform();
     tween::Kill(camera);
-    tween::Move(camera, phase == fk::Phase::Battle ? battleCameraPos() : originalCameraPos, duration);
+    tween::Move(camera, phase == Phase::Battle ? battleCameraPos() : originalCameraPos, duration);
     return duration;
 }
 
 void GameManager::StartNextWave() {
-    if (!isOn || phase == fk::Phase::Battle)
+    if (!isOn || phase == Phase::Battle)
         return;
-    phase = fk::Phase::Battle;
+    phase = Phase::Battle;
     Hud().HideLootUI();
     lootManager->ThrowAwayCurrentLoot();
     lootManager->HideLoot();

@@ -30,7 +30,7 @@ public:
     const LevelData* currentLevelData = nullptr;
     /// True from the start of the level until it is won or lost.
     bool isOn = false;
-    fk::Phase phase = fk::Phase::Loot;
+    Phase phase = Phase::Loot;
     /// Where the camera stands in a loot phase.
     Vec3 originalCameraPos{0};
 

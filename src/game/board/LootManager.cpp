@@ -254,7 +254,7 @@ void LootManager::HideSellingZone() {
     if (!SellingZoneShown)
         return;
     SlideTo(*sellingZone, sellingZoneBaseYPos);
-    if (R::get->game->phase == fk::Phase::Loot) {
+    if (R::get->game->phase == Phase::Loot) {
         R::get->ui->menuIngame->ShowLootUI();
         LowerRow(0);
     }

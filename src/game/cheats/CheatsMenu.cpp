@@ -167,7 +167,7 @@ void CheatsMenu::OpenSelectItemPopup() {
 }
 
 void CheatsMenu::AddItemToLoot() {
-    if (R::get->mode != Mode::Game || R::get->game->phase != fk::Phase::Loot) {
+    if (R::get->mode != Mode::Game || R::get->game->phase != Phase::Loot) {
         console::Error("Wrong game phase or mode baybay");
         return;
     }
