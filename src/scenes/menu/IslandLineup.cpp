@@ -11,19 +11,20 @@
 namespace fk {
 namespace {
 
-constexpr Vec2 bossSpots[] = {{0, 40}};
-constexpr Vec2 airSpots[] = {{-340, 290}, {340, 290}};
-constexpr Vec2 groundSpots[] = {{0, -150},  {-170, -125}, {170, -125}, {-315, -65}, {315, -65},
-                                {-300, 70}, {300, 70},    {-85, -145}, {85, -145},  {-245, -95},
-                                {245, -95}, {-350, 10},   {350, 10},   {-200, -20}, {200, -20}};
+constexpr Vec2 bossSpots[] = {{0, 55}};
+constexpr Vec2 airSpots[] = {{-370, 310}, {370, 310}};
+// Round the front of the grass, then its flanks.
+constexpr Vec2 groundSpots[] = {{0, -165}, {-162, -150}, {162, -150}, {-316, -105}, {316, -105},
+                                {-415, 5}, {415, 5},     {-275, 45},  {275, 45}};
 
-constexpr float bossScale = 1.3f;
+constexpr float bossScale = 1.32f;
 /// Ordinary enemies are shrunk to fit this.
-constexpr Vec2 largestOrdinary{190, 190};
+constexpr Vec2 largestOrdinary{176, 180};
 
 // What counts against a stand, for each level that it shows in, in hidden square pixels.
-constexpr float costOfLean = 0.012f;
-constexpr float costOfDistance = 3;
+constexpr float costOfSharing = 1e6f;
+constexpr float costOfLean = 0.008f;
+constexpr float costOfStraying = 300;
 
 constexpr int rounds = 4;
 
@@ -59,10 +60,15 @@ float Cost(const std::vector<Stand>& stands, std::size_t placed, std::size_t ind
         if (other >= placed)
             continue;
         lean += stands[other].position.x;
-        if (other != index)
-            hidden += Overlap(bounds, stands[other].Bounds());
+        if (other == index)
+            continue;
+        const bool sameSpot = stands[other].position == stands[index].position;
+        hidden += sameSpot ? costOfSharing : Overlap(bounds, stands[other].Bounds());
     }
-    return hidden + costOfLean * lean * lean + costOfDistance * std::abs(stands[index].position.x);
+    // The smaller the group, the more it should gather at the front.
+    const float straying = glm::distance(stands[index].position, groundSpots[0]);
+    const auto size = static_cast<float>(group.size());
+    return hidden + costOfLean * lean * lean + costOfStraying * straying / (size * size);
 }
 
 void MoveToBestSpot(std::vector<Stand>& stands, std::size_t placed, std::size_t index,

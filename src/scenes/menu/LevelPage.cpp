@@ -10,7 +10,7 @@ namespace {
 
 /// From the top of the page to the middle of the island's grass.
 constexpr float islandLine = 1130;
-constexpr float islandScale = 1.14f;
+constexpr float islandScale = 1.24f;
 
 /// A sprite at its own size, with its pivot on the parent's middle.
 Image& Figure(Parent parent, const Sprite& sprite, Vec2 scale) {
@@ -44,7 +44,7 @@ void AddLevelPanel(MainMenuMap& map, const LevelsSettings& levels) {
     map.levelText = Text(panel, "", Centre(0, 610, 1020, 150), {.size = theme::heroText});
     map.enemiesPreview = BuildIsland(panel, levels);
 
-    GameObject& reward = Row(Pill(panel, Centre(0, -480, 440, 108), theme::ink.WithAlpha(0.7f)), Stretch(), 24);
+    GameObject& reward = Row(Pill(panel, Centre(0, -505, 440, 108), theme::ink.WithAlpha(0.7f)), Stretch(), 24);
     Text(reward, "Reward", Sized(0, 80), {.size = 42, .color = theme::pale}).gameObject().AddComponent<FitToText>();
     map.rewardsValueText = Text(reward, "", Sized(0, 80), {.size = theme::headingText});
     map.rewardsValueText->gameObject().AddComponent<FitToText>();
@@ -57,7 +57,7 @@ ButtonCool& BuildArrow(Parent parent, std::string name, Place place) {
 }
 
 void AddArrows(MainMenuMap& map) {
-    constexpr float line = islandLine + 190;
+    constexpr float line = islandLine + 250;
     map.leftArrowButton = BuildArrow(map, "PreviousLevel", TopLeft(84, line, 132, 240));
     map.leftArrowButton->icon->transform().SetLocalScale({-1, 1, 1});
     map.leftArrowButton->callback.Add(map, &MainMenuMap::ClickPreviousLevel);
@@ -88,7 +88,7 @@ MainMenuMap& BuildLevelPage(GameObject& page, const LevelsSettings& levels) {
 
     const ButtonLook play{
         .label = "Play", .tone = Tone::Gold, .textSize = theme::heroText, .behavior = ButtonCoolBehavior::Shine};
-    BuildButton(page, Bottom(0, 560, 600, 224), play).callback.Add(map, &MainMenuMap::ClickPlayButton);
+    BuildButton(page, Bottom(0, 545, 600, 224), play).callback.Add(map, &MainMenuMap::ClickPlayButton);
     return map;
 }
 

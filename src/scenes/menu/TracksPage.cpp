@@ -43,17 +43,20 @@ void AddLockedFace(ItemTracksCard& card, Parent face) {
 
 template <std::derived_from<ItemTracksCard> T>
 T& BuildCard(GameObject& parent) {
-    GameObject& object = Box(parent, "Card", Sized(cardSize.x, cardSize.y));
-    ButtonCool& button = BuildButton(object, Stretch(), {.bare = true});
+    ButtonCool& button = BuildButton(parent, Sized(cardSize.x, cardSize.y), {.bare = true});
+    GameObject& object = button.gameObject();
+    object.name = "Card";
+    // After its button, so that it has the last word on whether that takes clicks.
     T& card = object.AddComponent<T>();
-    card.rTransform = RectOf(object);
     card.buttonCoolComponent = button;
     button.callback.Add(card, &T::ClickOnTrack);
 
-    AddBody(card, button);
-    AddUnlockedFace(card, button);
-    AddLockedFace(card, button);
-    card.whiteFlash = Plate(button, Stretch(), theme::white).gameObject().template AddComponent<CanvasGroup>();
+    GameObject& face = Box(object, "Face");
+    card.rTransform = RectOf(face);
+    AddBody(card, face);
+    AddUnlockedFace(card, face);
+    AddLockedFace(card, face);
+    card.whiteFlash = Plate(face, Stretch(), theme::white).gameObject().AddComponent<CanvasGroup>();
     card.whiteFlash->alpha = 0;
 
     UiParticles& sparkles = BuildSparkles(object);

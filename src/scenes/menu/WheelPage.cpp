@@ -1,3 +1,4 @@
+#include "engine/ui/Effects.h"
 #include "game/data/StatSettings.h"
 #include "game/menu/wheel/MainMenuUpgradesItem.h"
 #include "scenes/menu/Pager.h"
@@ -8,7 +9,7 @@
 namespace fk {
 namespace {
 
-constexpr Vec2 cardSize{250, 324};
+constexpr Vec2 cardSize{250, 318};
 constexpr float gap = 18;
 constexpr float listTop = 380;
 /// Between the list and the tab bar, for the button.
@@ -26,11 +27,11 @@ MainMenuUpgradesItem& BuildCard(Parent parent) {
     auto& card = body.gameObject().AddComponent<MainMenuUpgradesItem>();
     card.bg = body;
     card.maxLevelPastilleColor = Color::Hex(0x2f9e63);
-    card.typeIcon = Picture(body, "", Top(0, 92, 140, 140));
-    card.titleText = Text(body, "", TopBand(202, 80, 14), {.size = 36});
+    card.typeIcon = Picture(body, "", Top(0, 90, 140, 140));
+    card.titleText = Text(body, "", TopBand(198, 80, 14), {.size = 36});
     card.titleText->style.wrap = true;
     card.titleText->style.lineHeight = 0.95f;
-    const Place footer = BottomBand(46, 60, 18);
+    const Place footer = BottomBand(44, 58, 18);
 
     card.unlockedCont = Box(body, "Unlocked");
     Image& trough = Pill(*card.unlockedCont, footer, theme::ink.WithAlpha(0.55f));
@@ -40,8 +41,10 @@ MainMenuUpgradesItem& BuildCard(Parent parent) {
     card.lockedCont = Plate(body, Stretch(), theme::ink.WithAlpha(0.55f)).gameObject();
     Picture(*card.lockedCont, "icons/lock", footer);
 
-    card.highlight = Surface(body, "ui/outline", Stretch(-9), theme::lightGold);
-    card.highlight->borderScale = 1.5f;
+    // The card fades its alpha from 1, so the gradient is what lets the card show through.
+    card.highlight = Plate(body, Stretch(-6), theme::white);
+    card.highlight->gameObject().AddComponent<GradientEffect>().gradient =
+        Gradient::Between(theme::gold.WithAlpha(0.8f), theme::lightGold.WithAlpha(0.5f));
     card.levelupFX = BuildSparkles(body).gameObject();
     return card;
 }
