@@ -94,12 +94,12 @@ void BuildHearts(BattleManager& battle, GameObject& keep) {
 
 void BuildExperienceBar(BattleManager& battle, GameObject& keep) {
     constexpr Vec2 fillSize{236, 30};
-    GameObject& bar = Spot(keep, "Experience", {150, ledgeLine});
+    GameObject& bar = Spot(keep, "Experience", {176, ledgeLine});
     Capsule(bar, fillSize + 14.0f, theme::ink, troughPlace);
     SpriteRenderer& fill = Capsule(Spot(bar, "Fill", {-fillSize.x / 2, 0}), fillSize, theme::cyan, contentPlace);
     fill.pivot = Vec2(0, 0.5f);
     battle.playerXPFillTransform = fill.transform();
-    GameObject& label = Spot(bar, "Label", {-fillSize.x / 2 - 22, 0});
+    GameObject& label = Spot(bar, "Label", {-fillSize.x / 2 - 36, 0});
     battle.playerXPLabel = label.AddComponent<WorldText>("XP", TextStyle{.size = 42}, labelPlace).transform();
 }
 
