@@ -63,11 +63,17 @@ int BoardPlayer::Coins() const {
     return board::Coins();
 }
 
-std::optional<Vec2i> BoardPlayer::FindPlace(const Draggable& piece) const {
+std::vector<Vec2i> BoardPlayer::FindPlaces(const Draggable& piece) const {
+    std::vector<Vec2i> places;
     for (const Ref<GridSlot>& slot : board::Grid().Slots())
         if (const Vec2i cell(slot->PosX, slot->PosY); Fits(piece, cell))
-            return cell;
-    return std::nullopt;
+            places.push_back(cell);
+    return places;
+}
+
+std::optional<Vec2i> BoardPlayer::FindPlace(const Draggable& piece) const {
+    const std::vector<Vec2i> places = FindPlaces(piece);
+    return places.empty() ? std::nullopt : std::optional(places.front());
 }
 
 Ref<SequencerItem> BoardPlayer::FindTwin(const SequencerItem& brick) const {

@@ -20,7 +20,9 @@ public:
     std::vector<Ref<SequencerItem>> Bricks() const;
     int Coins() const;
 
-    /// The first cell on which the piece's origin could go, be it a brick or an extra slot.
+    /// The cells on which the piece's origin could go, be it a brick or an extra slot, row by row.
+    std::vector<Vec2i> FindPlaces(const Draggable& piece) const;
+    /// The first of them.
     std::optional<Vec2i> FindPlace(const Draggable& piece) const;
     /// A placed brick that the brick could merge into.
     Ref<SequencerItem> FindTwin(const SequencerItem& brick) const;
