@@ -24,6 +24,14 @@ bool Suits(const GridSlot& slot, bool forBrick) {
     return forBrick ? slot.IsUsable() : slot.visible() && !slot.active() && slot.dotted();
 }
 
+/// Where to look for the slot under one of a piece's cells. It keeps a little off the lines between slots, where
+/// rounding could send two cells of one piece to the same slot.
+Vec3 ProbeOf(const Draggable& piece, Vec2i cell) {
+    constexpr float grain = 1.0f / 64;
+    const Vec3 origin = piece.WorldPositionOf({0, 0});
+    return Vec3((glm::floor(Vec2(origin) / grain) + 0.5f) * grain + Vec2(cell), origin.z);
+}
+
 } // namespace
 
 void SequencerGrid::Init() {
@@ -176,7 +184,7 @@ Placement SequencerGrid::TestCells(const Draggable& piece) const {
     Placement placement{.canPlace = true};
     Ref<SequencerItem> twin;
     for (const Vec2i cell : piece.SlotsTakenPositions()) {
-        GridSlot* slot = GetSlotFromPosition(piece.WorldPositionOf(cell));
+        GridSlot* slot = GetSlotFromPosition(ProbeOf(piece, cell));
         if (slot && !slot->IsOccupied(placement.itemUnder)) {
             placement.canPlace = placement.canPlace && Suits(*slot, /*forBrick=*/brick != nullptr);
             placement.slotsBeneath.emplace_back(slot);
@@ -252,7 +260,7 @@ void SequencerGrid::PlaceDraggable(Draggable& piece, const SlotList& slotsUnder)
 
 void SequencerGrid::PlaceItem(SequencerItem& item, const SlotList& slotsUnder) {
     item.gameObject().SetParent(board::Sequencer().ItemsParent());
-    const Ref<GridSlot> origin = GetSlotFromPosition(item.WorldPositionOf({0, 0}));
+    const Ref<GridSlot> origin = GetSlotFromPosition(ProbeOf(item, {0, 0}));
     item.transform().SetPosition(origin->transform().Position() + Vec3(item.GetItemCenterOffset(), 0));
     item.lastStableLocalPosition = item.transform().LocalPosition();
     item.SetSlotsTaken(slotsUnder, origin);

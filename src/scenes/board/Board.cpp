@@ -10,7 +10,7 @@
 #include "game/board/Playhead.h"
 #include "game/board/SequencerManager.h"
 #include "scenes/board/Draggables.h"
-#include "scenes/board/Parts.h"
+#include "scenes/board/Elements.h"
 #include "scenes/combat/Effects.h"
 #include "scenes/theme/Theme.h"
 
@@ -131,6 +131,8 @@ GameManager& BuildBoard(GameObject& registry) {
 
     GameObject& object = Node(registry, "Board");
     auto& controls = object.AddComponent<Controller>();
+    // An ordinary mouse click takes longer than a finger's tap.
+    controls.maxClickTime = 0.18f;
     BuildSequencer(object);
     controls.Loot = BuildLootShop(object);
 

@@ -5,7 +5,7 @@
 #include "game/board/Fret.h"
 #include "game/board/SequencerItem.h"
 #include "game/core/FX.h"
-#include "scenes/board/Parts.h"
+#include "scenes/board/Elements.h"
 #include "scenes/combat/Effects.h"
 
 namespace fk {

@@ -72,6 +72,20 @@ TEST_F(DraggingTest, ARefusedDropChangesNothing) {
     EXPECT_EQ(player.Coins(), 100);
 }
 
+TEST_F(DraggingTest, ABrickHeldOnTheLinesBetweenCellsCoversCellsSideBySide) {
+    Open();
+    const auto pair = Offer({"pair"})[0];
+    ASSERT_TRUE(player.PickUp(*pair));
+    // Its middle is on a cell's, give or take the last digits of a float.
+    for (const int column : {1, 2, 3}) {
+        for (float error = -1e-6f; error < 1e-6f; error += 5e-8f) {
+            pair->transform().SetPosition(Cell(column, 1).transform().Position() + worldRight * error);
+            const SlotList cells = Grid().CheckCurrentDraggableOnMousePosCanBePlaced().slotsBeneath;
+            ASSERT_EQ(cells.at(1)->PosX, cells.at(0)->PosX + 1) << "Column " << column << ", off by " << error;
+        }
+    }
+}
+
 TEST_F(DraggingTest, ABrickInTheWayShowsRedUntilTheHeldOneLeaves) {
     Open();
     const auto dot = Gift("dot", {1, 0});
@@ -121,6 +135,15 @@ TEST_F(DraggingTest, OnlyAQuickStillPressIsATap) {
     EXPECT_EQ(Cell(4, 2).Occupant(), dot.Get());
 
     EXPECT_FALSE(player.PickUp(*dot)) << "The popup is in the way";
+}
+
+TEST_F(DraggingTest, AnUnhurriedMouseClickIsATap) {
+    OpenWithDetails();
+    game.Press(*Offer({"dot"})[0]);
+    game.RunFor(0.15f);
+    game.Release();
+    game.RunFor(1);
+    EXPECT_TRUE(DetailsOpen());
 }
 
 TEST_F(DraggingTest, DuringAWaveAPressShowsDetailsAndMovesNothing) {

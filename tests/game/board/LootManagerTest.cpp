@@ -128,5 +128,24 @@ TEST_F(LootManagerTest, ABoughtBrickLeftInTheRowIsSoldOnceWhenTheOfferGoes) {
     EXPECT_FALSE(offer[1] || offer[2]);
 }
 
+TEST_F(LootManagerTest, TheDebugKeysCheatOnlyInABuildThatAsksForThem) {
+#ifdef FRETKEEP_DEBUG_KEYS
+    constexpr bool cheats = true;
+#else
+    constexpr bool cheats = false;
+#endif
+    Open();
+    const Ref<Draggable> offered = player.Offer()[0];
+    game.PressKey('r');
+    EXPECT_EQ(!offered, cheats);
+    EXPECT_EQ(Loot().rerollCount, 0);
+
+    StartWave();
+    game.PressKey('n');
+    Level().Lose();
+    game.PressKey('g');
+    EXPECT_EQ(player.Coins(), cheats ? 200 : 100);
+}
+
 } // namespace
 } // namespace fk

@@ -1,4 +1,4 @@
-#include "scenes/board/Parts.h"
+#include "scenes/board/Elements.h"
 
 namespace fk::board {
 
