@@ -226,7 +226,7 @@ void DrawList::AddField(const Projection& projection, const Rect& rect, const Re
 // The band is cut out of the quad and lit through its vertices, so the shader need know nothing of it.
 void DrawList::AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush) {
     constexpr Vec2 sweep{0.906f, -0.423f};
-    constexpr float brightness = 0.55f;
+    const float brightness = 0.55f * Clamp01(brush.color.a);
     const Rect bounds = projection.Bounds(rect);
     const float halfWidth = 0.45f * std::min(bounds.Size().x, bounds.Size().y);
     const float reach = glm::dot(glm::abs(sweep), bounds.Size()) / 2 + halfWidth;
@@ -240,7 +240,7 @@ void DrawList::AddShining(const Quad& quad, const Projection& projection, const 
         for (Vertex& vertex : band.Corners()) {
             const float nearness = Clamp01(1 - std::abs(glm::dot(sweep, vertex.position) - crest) / halfWidth);
             for (const int channel : {0, 1, 2})
-                vertex.glow[channel] = ToByte((vertex.glow[channel] + vertex.color[3] * nearness * brightness) / 255);
+                vertex.glow[channel] = ToByte(vertex.glow[channel] / 255.0f + nearness * brightness);
         }
         AddPolygon(band.Corners(), /*opaque=*/false);
     }

@@ -36,6 +36,8 @@ public:
     float duration = 0.6f;
     /// The rest between two sweeps of a loop.
     float loopDelay = 1;
+    /// How far the light stays inside the image's edge, to spare an outline.
+    float inset = 0;
 
     /// Sweeps from the start. It moves and shows only while it is enabled.
     void Play();

@@ -38,7 +38,6 @@ struct Shape {
         Shape silhouette = *this;
         silhouette.brush.color = Color::white.WithAlpha(Clamp01(color.a) * brush.color.a);
         silhouette.brush.flash = color.WithAlpha(1);
-        silhouette.brush.shine = 0;
         return silhouette;
     }
 };
@@ -79,10 +78,21 @@ void PaintInsetShadow(const Shape& shape, const SoftShadow& shadow) {
         silhouette.PaintBand(axis, 1 - depth, 1, gone, Color::white);
 }
 
-void PaintWithEffects(const Image& image, Shape shape) {
+/// A black copy of the shape adds no light but that of the band.
+void PaintShine(const Shape& shape, const Shine& shine) {
+    if (shine.effectFactor <= 0 || shine.effectFactor >= 1)
+        return;
+    Shape light = shape;
+    light.rect = {shape.rect.min + shine.inset, shape.rect.max - shine.inset};
+    light.brush.color = Color::black.WithAlpha(shape.brush.color.a);
+    light.brush.additive = true;
+    light.brush.shine = shine.effectFactor;
+    light.Paint();
+}
+
+void PaintWithEffects(const Image& image, const Shape& shape) {
     const GradientEffect* gradient = nullptr;
     ForEachEffect<GradientEffect>(image, [&](const GradientEffect& effect) { gradient = &effect; });
-    ForEachEffect<Shine>(image, [&](const Shine& shine) { shape.brush.shine = shine.effectFactor; });
 
     ForEachEffect<SoftShadow>(image, [&](const SoftShadow& shadow) {
         if (!shadow.inset)
@@ -96,6 +106,7 @@ void PaintWithEffects(const Image& image, Shape shape) {
         if (shadow.inset)
             PaintInsetShadow(shape, shadow);
     });
+    ForEachEffect<Shine>(image, [&](const Shine& shine) { PaintShine(shape, shine); });
 }
 
 Rect FittedInto(const Rect& room, Vec2 size) {

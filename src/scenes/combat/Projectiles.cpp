@@ -7,6 +7,7 @@
 #include "game/combat/projectiles/PiercingProjectiles.h"
 #include "game/core/FX.h"
 #include "game/data/TemplateCatalog.h"
+#include "game/ui/widgets/SpriteLookForwardUtil.h"
 #include "scenes/combat/Effects.h"
 #include "scenes/theme/Theme.h"
 
@@ -26,6 +27,8 @@ struct Look {
     float scale = 1;
     /// Turns a second.
     float spin = 0;
+    /// An emblem stays the right way up, wherever it flies.
+    bool upright = false;
 };
 
 GameObject& BuildFieryHit(GameObject& parent, Color /*color*/) {
@@ -44,6 +47,8 @@ Transform& BuildPicture(GameObject& projectile, const Look& look) {
     GameObject& picture = visual.CreateChild("Picture");
     picture.AddComponent<SpriteRenderer>(FindSprite("projectiles/" + look.name), overTrail);
     picture.transform().SetLocalScale(look.scale);
+    if (look.upright)
+        picture.AddComponent<SpriteLookForwardUtil>();
     if (look.spin > 0)
         tween::LocalRotate(picture.transform(), {0, 0, 360}, 1 / look.spin, tween::Turn::Full)
             .Eased(Ease::Linear)
@@ -84,7 +89,7 @@ void AddOffensive(TemplateCatalog& catalog, const Look& look) {
 
 void AddSupport(TemplateCatalog& catalog, const std::string& name, Color color) {
     catalog.supportProjectiles[name] = TemplateOf<BattleProjectileSupport>(
-        {.name = name, .color = color, .trailWidth = 0.5f, .hit = BuildBlessingEffect});
+        {.name = name, .color = color, .trailWidth = 0.5f, .hit = BuildBlessingEffect, .upright = true});
 }
 
 } // namespace
@@ -101,7 +106,8 @@ void AddProjectiles(TemplateCatalog& catalog) {
     AddOffensive(catalog, {.name = "dagger", .trailWidth = 0.2f});
     AddOffensive(catalog, {.name = "orb", .color = blue, .trailWidth = 0.45f, .hit = BuildSplashEffect});
     AddOffensive(catalog, {.name = "fireball", .color = orange, .trailWidth = 0.55f, .hit = BuildFieryHit});
-    AddOffensive(catalog, {.name = "mend", .color = green, .trailWidth = 0.5f, .hit = BuildBlessingEffect});
+    AddOffensive(catalog,
+                 {.name = "mend", .color = green, .trailWidth = 0.5f, .hit = BuildBlessingEffect, .upright = true});
     AddOffensive<BattleProjectileBomb>(catalog, {.name = "flask", .color = lime, .hit = BuildSplashEffect, .spin = 2});
     AddOffensive<BattleProjectileBomb>(catalog, {.name = "bomb", .hit = BuildFieryHit, .spin = 1});
     AddOffensive<BattleProjectileCanonball>(catalog, {.name = "cannonball", .trailWidth = 0.45f, .scale = 1.15f});

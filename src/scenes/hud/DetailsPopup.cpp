@@ -92,8 +92,9 @@ void AddItemSheet(TrackDetailsPopup& popup, Parent panel) {
 
 } // namespace
 
-TrackDetailsPopup& BuildDetailsPopup(Parent parent) {
-    auto& popup = BuildPopup<TrackDetailsPopup>(parent, "Details", {.title = "Brick", .size = sheetSize});
+TrackDetailsPopup& BuildDetailsPopup(Parent parent, int order) {
+    auto& popup =
+        BuildPopup<TrackDetailsPopup>(parent, "Details", {.title = "Brick", .size = sheetSize, .order = order});
     RectTransform& panel = *popup.refHolder->cont;
     popup.itemNameText = popup.refHolder->titleText;
     AddPortrait(popup, panel);

@@ -5,6 +5,6 @@
 
 namespace fk {
 
-TrackDetailsPopup& BuildDetailsPopup(Parent parent);
+TrackDetailsPopup& BuildDetailsPopup(Parent parent, int order = theme::order::popups);
 
 } // namespace fk

@@ -82,7 +82,8 @@ UIManager& BuildHud(GameObject& root, const GameData& data) {
     ui.menuStart = StartScreen(object);
     ui.menuIngame = InGameScreen(object);
     ui.menuTop = BuildTopBar(object, Mode::Game);
-    ui.trackDetailPopup = BuildDetailsPopup(object);
+    // The battle goes on behind the sheet, so a level-up has to be able to open over it.
+    ui.trackDetailPopup = BuildDetailsPopup(object, levelUpOrder - 1);
     ui.menuPause = BuildPausePopup(object);
     ui.menuWin = BuildWinPopup(object, multiplier);
     ui.menuLose = BuildLosePopup(object, multiplier);

@@ -79,11 +79,12 @@ PopupPause& BuildPausePopup(Parent parent) {
     auto& popup = BuildPopup<PopupPause>(parent, "Pause",
                                          {.title = "Paused", .size = {820, 720}, .closing = PopupCloseType::NoButton});
     RectTransform& panel = *popup.refHolder->cont;
-    BuildButton(panel, Top(0, 240, 620, 180), {.label = "Resume", .icon = "icons/play", .textSize = theme::titleText})
-        .callback.Add(popup, &PopupPause::ResumeGame);
-    BuildButton(panel, Top(0, 450, 620, theme::buttonHeight),
-                {.label = "Home", .icon = "icons/home", .tone = Tone::Red})
-        .callback.Add(popup, &PopupPause::GoToMenu);
+    const auto choice = [&](float y, ButtonLook look) -> ButtonCool& {
+        look.textSize = 72;
+        return BuildButton(panel, Top(0, y, 620, 170), look);
+    };
+    choice(236, {.label = "Resume", .icon = "icons/play"}).callback.Add(popup, &PopupPause::ResumeGame);
+    choice(444, {.label = "Home", .icon = "icons/home", .tone = Tone::Red}).callback.Add(popup, &PopupPause::GoToMenu);
     Paragraph(panel, "Going home ends this battle.", BottomBand(116, 60, 50), {40, theme::pale});
     return popup;
 }

@@ -54,7 +54,8 @@ XPUpgradeCartel& UpgradeCard(Parent parent) {
     AddIcons(card, face);
     card.nameText = Text(face, "", TopLeft(textLeft + textWidth / 2, 72, textWidth, 76),
                          {.size = theme::headingText, .justify = Justify::Left});
-    GameObject& stars = Row(face, TopLeft(textLeft + textWidth / 2, 140, textWidth, 54), 0, Justify::Left);
+    const Place starLine = TopLeft(textLeft + textWidth / 2, 140, textWidth, 54).Pivoted({0, 0.5f});
+    GameObject& stars = Row(face, starLine, 0, Justify::Left);
     BuildStar(stars);
     card.starsParent = RectOf(stars);
     card.starTemplate = BuildStar;
@@ -81,7 +82,7 @@ void AddBanner(XPUpgradeMenu& menu) {
 } // namespace
 
 XPUpgradeMenu& BuildLevelUpMenu(Parent parent) {
-    GameObject& object = Box(parent, "LevelUp");
+    GameObject& object = Overlay(parent, "LevelUp", levelUpOrder);
     auto& menu = object.AddComponent<XPUpgradeMenu>();
     menu.canvasGroup = object.AddComponent<CanvasGroup>();
     menu.background = Blocker(object, theme::dimmer.WithAlpha(0.9f));

@@ -5,7 +5,10 @@
 
 namespace fk {
 
-/// Covers its parent, which has to cover the screen. The top bar stays within reach above it.
+/// Just below the top bar, which stays within reach.
+inline constexpr int levelUpOrder = theme::order::topBar - 1;
+
+/// On a canvas of its own.
 XPUpgradeMenu& BuildLevelUpMenu(Parent parent);
 
 } // namespace fk

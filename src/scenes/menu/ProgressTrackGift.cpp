@@ -4,6 +4,7 @@
 #include "game/data/CurrencyType.h"
 #include "game/data/EnumNames.h"
 #include "game/menu/track/ProgressTrackRewardScreen.h"
+#include "game/ui/buttons/CallbackOnMouseDown.h"
 #include "game/ui/currency/GenericCurrencyCartel.h"
 #include "game/ui/widgets/TrackBlockUI.h"
 #include "scenes/theme/Buttons.h"
@@ -64,7 +65,8 @@ void AddGift(ProgressTrackRewardScreen& popup) {
     popup.giftTop = part("ui/gift_top", 66);
     popup.gift = part("ui/gift", 0);
     popup.giftButton = Blocker(*popup.giftCont, Color::clear);
-    popup.giftButton->gameObject().AddComponent<Button>().onClick.Add(popup, &ProgressTrackRewardScreen::OnClickGift);
+    auto& touch = popup.giftButton->gameObject().AddComponent<CallbackOnMouseDown>();
+    touch.callback.Add(popup, &ProgressTrackRewardScreen::OnClickGift);
 }
 
 void AddItem(ProgressTrackRewardScreen& popup) {

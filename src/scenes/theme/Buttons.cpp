@@ -10,7 +10,9 @@ namespace {
 constexpr float smallestTouchArea = 100;
 /// A slab's face lies this far above its middle, because of its thick lower edge.
 constexpr float faceLift = 7;
+constexpr float outlineWidth = 7;
 constexpr float textMargin = 26;
+constexpr float iconGap = 18;
 
 void AddBackgrounds(ButtonCool& button, const ButtonLook& look) {
     button.enabledCont = Slab(button, look.tone, Stretch());
@@ -18,6 +20,7 @@ void AddBackgrounds(ButtonCool& button, const ButtonLook& look) {
     button.enabledCont->SetObjectActive(!look.bare);
     button.disabledCont->SetObjectActive(false);
     button.shine = button.enabledCont->gameObject().AddComponent<Shine>();
+    button.shine->inset = outlineWidth;
     button.shine->SetEnabled(false);
 }
 
@@ -27,16 +30,19 @@ void AddFace(ButtonCool& button, const ButtonLook& look) {
     const float shortSide = std::min(size.x, size.y);
     const float iconSize = look.bare && look.label.empty() ? shortSide : shortSide * 0.64f;
     const bool hasIcon = !look.icon.empty();
-    const bool iconAlone = hasIcon && look.label.empty();
+    const bool hasLabel = !look.label.empty();
 
     const Place middle = Centre(0, lift, iconSize, iconSize);
-    const Place beside = Left(textMargin + 8 + iconSize / 2, lift, iconSize, iconSize);
-    button.icon = Picture(button, look.icon, look.label.empty() ? middle : beside);
+    const Place face = Stretch(textMargin, 0, textMargin, 2 * lift);
+    // A row centres an icon and a label as a pair.
+    const bool paired = hasIcon && hasLabel;
+    GameObject& holder = paired ? Row(button, face, iconGap) : button.gameObject();
+    button.icon = Picture(holder, look.icon, middle);
     button.icon->SetObjectActive(hasIcon);
-
-    const float indent = textMargin + (hasIcon ? iconSize + 12 : 0);
-    button.text = Text(button, look.label, Stretch(indent, 0, textMargin, 2 * lift), {.size = look.textSize});
-    button.text->SetObjectActive(!iconAlone);
+    button.text = Text(holder, look.label, paired ? middle : face, {.size = look.textSize});
+    button.text->SetObjectActive(hasLabel || !hasIcon);
+    if (paired)
+        button.text->gameObject().AddComponent<FitToText>();
 
     button.padlock = Picture(button, "icons/lock", middle);
     button.padlock->SetObjectActive(false);

@@ -1,6 +1,7 @@
 #include "scenes/theme/Popups.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/ui/widgets/GradientUIBackground.h"
 
 namespace fk {
 namespace {
@@ -38,6 +39,7 @@ void FramePopup(PopupBase& popup, const PopupLook& look) {
     GameObject& content = Box(popup, "Content");
     refs.canvas = content.AddComponent<CanvasGroup>();
     refs.cont = Surface(content, "ui/panel", Sized(look.size.x, look.size.y)).rectTransform();
+    refs.gradientUIBackgrounds = {refs.cont->gameObject().AddComponent<GradientUIBackground>()};
     refs.titleText = Title(*refs.cont, look.title);
     AddCloseButtons(popup, look);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/UiParticles.h"
 #include "game/ui/currency/Bank.h"
 #include "game/ui/currency/CurrencyEmitter.h"
+#include "game/ui/currency/CurrencyWidgets.h"
 #include "game/ui/currency/GenericCurrencyCartel.h"
 #include "game/ui/currency/RessourcePanel.h"
 #include "game/ui/widgets/BetterFillBar.h"
@@ -41,12 +42,14 @@ std::string_view SpriteOf(UIEffectType type) {
     return "icons/status_barrier";
 }
 
-RessourcePanel& Counter(Parent parent, CurrencyType type, std::string_view icon) {
+RessourcePanel& Counter(Parent parent, CurrencyType type) {
     GameObject& counter = Box(parent, "Counter", Sized(counterSize.x, counterSize.y));
     Pill(counter, Stretch(10, 2, 0, 2));
     auto& panel = counter.AddComponent<RessourcePanel>();
     panel.type = type;
-    panel.animAnchor = Picture(counter, icon, Left(38, 0, 80, 80)).rectTransform();
+    Image& icon = Picture(counter, "", Left(38, 0, 80, 80));
+    icon.gameObject().AddComponent<CurrencyIcon>().type = type;
+    panel.animAnchor = icon.rectTransform();
     panel.text = Text(counter, "0", Stretch(82, 0, 26, 2), {.justify = Justify::Right});
     return panel;
 }
@@ -118,11 +121,11 @@ Bank& BuildBank(Parent parent) {
 
     GameObject& lines = Column(canvas, TopRight(theme::margin + width / 2, top, width, 0).Pivoted({1, 1}), counterGap);
     lines.GetComponent<LinearLayout>()->alignment = {1, 1};
-    bank.ressourcePanels.emplace_back(Counter(lines, CurrencyType::Ingame, "icons/Ingame"));
+    bank.ressourcePanels.emplace_back(Counter(lines, CurrencyType::Ingame));
     GameObject& pair = Row(lines, Sized(width, counterSize.y), counterGap, Justify::Right);
-    bank.ressourcePanels.emplace_back(Counter(pair, CurrencyType::Energy, "icons/Energy"));
-    bank.ressourcePanels.emplace_back(Counter(pair, CurrencyType::Soft, "icons/Soft"));
-    bank.ressourcePanels.emplace_back(Counter(lines, CurrencyType::Hard, "icons/Hard"));
+    bank.ressourcePanels.emplace_back(Counter(pair, CurrencyType::Energy));
+    bank.ressourcePanels.emplace_back(Counter(pair, CurrencyType::Soft));
+    bank.ressourcePanels.emplace_back(Counter(lines, CurrencyType::Hard));
 
     bank.defaultAnimAnchor = RectOf(Box(canvas, "DefaultAnchor", Top(0, theme::topBarLine, 0, 0)));
     bank.poolParent = Box(canvas, "Flights");

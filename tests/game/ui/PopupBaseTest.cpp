@@ -54,12 +54,14 @@ TEST_F(PopupBaseTest, NoButtonCanBePressedBeforeItShows) {
     int presses = 0;
     ButtonCool& claim = BuildButton(*refs->cont, Sized(400, 160), {.label = "Claim"});
     claim.callback.Add(claim, [&] { ++presses; });
-    popup->Show({.globalDelay = 1});
-    RunFor(0.5f);
-    Tap(claim);
-    EXPECT_EQ(presses, 0);
+    popup->ShowWithScale({.delay = 0.4f, .globalDelay = 0.6f});
+    for (const float wait : {0.3f, 0.45f}) {
+        RunFor(wait);
+        Tap(claim);
+        EXPECT_EQ(presses, 0);
+    }
 
-    RunFor(4);
+    RunFor(3.7f);
     Tap(claim);
     Tap(*refs->slidingButtonClose);
     RunFor(1);

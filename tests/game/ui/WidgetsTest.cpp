@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "game/ui/widgets/BetterFillBar.h"
+#include "game/ui/widgets/FillingBarWithText.h"
 #include "game/ui/widgets/FloatingTextManager.h"
 #include "game/ui/widgets/InfoMessage.h"
 #include "game/ui/widgets/UIAnimation.h"
@@ -24,6 +25,21 @@ TEST_F(WidgetsTest, AFillBarJumpsWhileItsWhiteTrails) {
     bar.TweenBarToFill(0.25f, 0);
     Step(2);
     EXPECT_FLOAT_EQ(bar.barFillWhite->Size().x, full / 4);
+}
+
+TEST_F(WidgetsTest, ACountSetAtOnceOverridesOneUnderWay) {
+    auto& counter = canvas->AddComponent<FillingBarWithText>();
+    counter.fillBar = BuildFillBar(*canvas, Sized(400, 40), theme::red);
+    counter.countText = Text(*canvas, "", Sized(400, 40));
+    counter.SetInitialValues(0, 10);
+    counter.SetCount(10, /*immediate=*/false, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(counter.countText->text, "7/10");
+
+    counter.SetCount(2, /*immediate=*/true, 0);
+    RunFor(1);
+    EXPECT_EQ(counter.countText->text, "2/10");
+    EXPECT_FLOAT_EQ(counter.fillBar->currentAmount, 0.2f);
 }
 
 TEST_F(WidgetsTest, FloatingTextsReturnDuringAPauseAndAreReusedUndisturbed) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ui/buttons/ButtonPurchase.h"
+#include "game/ui/popups/TrackDetailsPopup.h"
 #include "support/HudTest.h"
 
 namespace fk {
@@ -71,6 +72,15 @@ TEST_F(XPUpgradeMenuTest, RerollsCostMoreEachTimeAndLeaveThePickOpen) {
     game.RunFor(0.7f);
     game.Tap(Card(tempo));
     EXPECT_EQ(TempoLevel(), 1);
+}
+
+TEST_F(XPUpgradeMenuTest, OpensOverADetailsSheetAndLeavesItOpen) {
+    Ui().trackDetailPopup->Show(game.Data().settings.bricksSettings.availableItemsAtStart.front());
+    LevelUp();
+    game.Tap(Card(tempo));
+    game.RunFor(2);
+    EXPECT_EQ(TempoLevel(), 1);
+    EXPECT_TRUE(IsTextShown("level 1"));
 }
 
 TEST_F(XPUpgradeMenuTest, ALevelUpDuringTheLastOnesExitStaysOnScreen) {

@@ -46,7 +46,6 @@ Routine PopupBase::AnimShow(PopupShowOptions options) {
     if (options.globalDelay > 0)
         co_await Seconds(options.globalDelay);
 
-    refHolder->canvas->blocksRaycasts = true;
     if (options.instant)
         PlaceContent();
     else
@@ -65,6 +64,7 @@ Routine PopupBase::AnimShowContent() {
 
 void PopupBase::PlaceContent() {
     refHolder->canvas->alpha = 1;
+    refHolder->canvas->blocksRaycasts = true;
     refHolder->cont->SetLocalScale(1);
     refHolder->cont->SetAnchoredY(basePosY);
 }
@@ -78,6 +78,9 @@ void PopupBase::AnimateContent(float delay) {
     Marked(tween::Scale(cont, 1, animTime)).Eased(Ease::OutBack).Delay(delay);
     Marked(tween::AnchoredMoveY(cont, basePosY, animTime)).Eased(Ease::OutBack).Delay(delay);
     Marked(tween::Fade(*refHolder->canvas, 1, 0.6f * animTime)).Delay(delay);
+    // A tap meant for the board may not land on a button that cannot be seen yet.
+    refHolder->canvas->blocksRaycasts = delay <= 0;
+    Marked(tween::DelayedCall(*this, delay, [this] { refHolder->canvas->blocksRaycasts = true; }));
 }
 
 void PopupBase::ShowCloseButton(float delay) {

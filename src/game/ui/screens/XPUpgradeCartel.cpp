@@ -48,6 +48,11 @@ void XPUpgradeCartel::ShowStars(int count) {
         stars.emplace_back(Instantiate(starTemplate, starsParent->gameObject()));
     for (int i = 0; i < std::ssize(stars); ++i)
         stars[i]->SetObjectActive(i < count);
+
+    // Some upgrades have no last level, so the row shrinks when it is full.
+    const float room = starsParent->Size().x;
+    const float needed = static_cast<float>(count) * stars.front()->rectTransform().Size().x;
+    starsParent->SetLocalScale(room / std::max(needed, room));
 }
 
 void XPUpgradeCartel::ShowValues(const XPUpgradeData& data) {

@@ -31,7 +31,7 @@ void BetterFillBar::SetMax() {
 }
 
 void BetterFillBar::TweenBarToFill(float value, float duration, bool withWhiteDifferential) {
-    fillBarCoroutine.Stop();
+    StopTween();
     fillBarCoroutine = StartRoutine(Fill(value, duration, withWhiteDifferential));
 }
 

@@ -20,6 +20,7 @@ public:
     void SetMax();
     /// With the differential, the main fill jumps to the value and only the white one takes its time.
     void TweenBarToFill(float value, float duration, bool withWhiteDifferential = false);
+    void StopTween() { fillBarCoroutine.Stop(); }
 
 private:
     Routine Fill(float value, float duration, bool withWhiteDifferential);

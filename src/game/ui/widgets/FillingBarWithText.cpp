@@ -11,6 +11,7 @@ namespace fk {
 void FillingBarWithText::SetInitialValues(int count, int total) {
     currentCountTween.Kill();
     counting.Stop();
+    fillBar->StopTween();
     currentCount = count;
     divider = total;
     WriteCount();
