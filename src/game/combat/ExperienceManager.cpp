@@ -84,7 +84,7 @@ Routine ExperienceManager::OfferLevels() {
         if (std::exchange(pickAwaited, false))
             Menu().Hide(/*instant=*/true);
         else
-            co_await RealSeconds(lingerTime);
+            co_await R::ChangeTimeScale(lastTimescale, lingerTime);
     }
     ReleaseTime();
 }
@@ -101,14 +101,13 @@ void ExperienceManager::StopTime() {
 }
 
 void ExperienceManager::ReleaseTime() {
-    // Time that runs already was restarted on purpose, by the end of the level or by a cheat.
-    if (!std::exchange(holdsTime, false) || R::get->ui->IsPaused() || Time::Scale() > 0)
+    if (!std::exchange(holdsTime, false))
         return;
-    // The level came in the very frame in which the game was paused.
-    if (lastTimescale == 0)
+    if (R::get->ui->IsPaused())
+        Time::SetScale(0);
+    // The level came in the very frame in which the game was paused, so the scale saved was 0.
+    else if (Time::Scale() == 0)
         R::get->RestoreTimeScale();
-    else
-        Time::SetScale(lastTimescale);
 }
 
 std::vector<XPUpgrade> ExperienceManager::GetNextUpgrades() const {

@@ -7,6 +7,7 @@
 #include "game/core/FX.h"
 #include "game/core/Map.h"
 #include "scenes/combat/Effects.h"
+#include "scenes/combat/Spots.h"
 #include "scenes/theme/Theme.h"
 
 namespace fk {
@@ -21,12 +22,6 @@ constexpr Sorting labelPlace{SortingLayer::Sequencer, keepOrder};
 
 /// Pixels from the top of the ledge to its middle.
 constexpr float ledgeLine = -46;
-
-GameObject& Spot(GameObject& parent, std::string name, Vec2 pixels) {
-    GameObject& spot = parent.CreateChild(std::move(name));
-    spot.transform().SetLocalPosition({pixels / pixelsPerUnit, 0});
-    return spot;
-}
 
 SpriteRenderer& Paint(GameObject& object, std::string_view sprite, Sorting place) {
     return object.AddComponent<SpriteRenderer>(FindSprite(sprite), place);
@@ -88,8 +83,7 @@ void BuildHearts(BattleManager& battle, GameObject& keep) {
     Paint(heart, "icons/heart", contentPlace).transform().SetLocalScale(1.3f);
     battle.playerHeartsText =
         Spot(hearts, "Life", {20, 0}).AddComponent<WorldText>("", TextStyle{.size = 50}, labelPlace);
-    battle.playerHeartCurseFX = Spot(hearts, "Curse", {-92, 0}).AddComponent<FX>();
-    battle.playerHeartCurseFX->fxPrefab = BuildCurseEffect;
+    battle.playerHeartCurseFX = HoldEffect(Spot(hearts, "Curse", {-92, 0}), BuildCurseEffect);
 }
 
 void BuildExperienceBar(BattleManager& battle, GameObject& keep) {

@@ -3,6 +3,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "game/combat/FXBillboard.h"
 #include "game/data/TemplateCatalog.h"
 #include "scenes/theme/Theme.h"
 
@@ -16,7 +17,7 @@ using Space = Particles::Space;
 
 constexpr Color smoke = Color::Hex(0x5a4f6e);
 constexpr Color dust = Color::Hex(0xc9a56b);
-constexpr Color venom = Color::Hex(0x4fc23a);
+constexpr Color venom = Color::Hex(0x7dea3c);
 constexpr Color shade = Color::Hex(0x8a4fe0);
 
 constexpr OverLife<float> shrink{1, 0.75f, 0};
@@ -160,7 +161,7 @@ GameObject& BuildMuzzle(GameObject& parent) {
 
 GameObject& BuildPound(GameObject& parent) {
     return Effect(parent, "Pound",
-                  {Ripple(white, 4.4f), Puffs(dust, white, 9, 0.8f, 2), Debris("fx/shard", smoke, 5, 0.3f, 7)});
+                  {Ripple(white, 4.4f), Puffs(dust, white, 9, 0.8f, 2), Burst("fx/shard", smoke, 5, 0.3f, 2.4f)});
 }
 
 GameObject& BuildSummon(GameObject& parent) {
@@ -215,7 +216,7 @@ GameObject& BuildFleeting(GameObject& parent, const Template<GameObject>& build)
 } // namespace
 
 GameObject& BuildPoisonEffect(GameObject& parent) {
-    return Effect(parent, "Poison", {Aura("fx/bubble", venom, 7, 0.45f)});
+    return Effect(parent, "Poison", {Aura("fx/bubble", venom, 10, 0.62f)});
 }
 
 GameObject& BuildBurnEffect(GameObject& parent) {
@@ -227,12 +228,14 @@ GameObject& BuildBoostEffect(GameObject& parent) {
 }
 
 GameObject& BuildStunEffect(GameObject& parent) {
-    Particles stars = Aura("fx/star", gold, 7, 0.45f);
+    Particles stars = Aura("icons/star", white, 7, 0.5f);
     stars.shape = Shape::Ring;
-    stars.extent = {0.5f, 0.12f};
+    stars.extent = {0.5f, 0.3f};
     stars.speed = 0.1f;
     stars.spin = 300;
-    return Effect(parent, "Stun", {stars});
+    GameObject& halo = Effect(parent, "Stun", {stars});
+    halo.AddComponent<FXBillboard>();
+    return halo;
 }
 
 GameObject& BuildDeathEffect(GameObject& parent) {

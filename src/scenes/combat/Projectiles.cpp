@@ -9,6 +9,7 @@
 #include "game/data/TemplateCatalog.h"
 #include "game/ui/widgets/SpriteLookForwardUtil.h"
 #include "scenes/combat/Effects.h"
+#include "scenes/combat/Spots.h"
 #include "scenes/theme/Theme.h"
 
 #include <functional>
@@ -33,12 +34,6 @@ struct Look {
 
 GameObject& BuildFieryHit(GameObject& parent, Color /*color*/) {
     return BuildBlastEffect(parent);
-}
-
-FX& Effect(GameObject& projectile, std::string name, Template<GameObject> particles) {
-    auto& effect = projectile.CreateChild(std::move(name)).AddComponent<FX>();
-    effect.fxPrefab = std::move(particles);
-    return effect;
 }
 
 Transform& BuildPicture(GameObject& projectile, const Look& look) {
@@ -68,9 +63,10 @@ Kind& BuildProjectile(GameObject& parent, const Look& look) {
     root.AddComponent<SortingGroup>(Sorting{SortingLayer::Effects});
     projectile.visualCont = BuildPicture(root, look);
     if (look.hit)
-        projectile.hitFX = Effect(root, "Hit", std::bind(look.hit, _1, look.color));
+        projectile.hitFX = HoldEffect(Spot(root, "Hit"), std::bind(look.hit, _1, look.color));
     if (look.trailWidth > 0)
-        projectile.trail = Effect(root, "Trail", std::bind(BuildTrailEffect, _1, look.color, look.trailWidth));
+        projectile.trail =
+            HoldEffect(Spot(root, "Trail"), std::bind(BuildTrailEffect, _1, look.color, look.trailWidth));
     if constexpr (std::same_as<Kind, BattleProjectileBomb>)
         projectile.shadow = BuildShadow(root);
     return projectile;

@@ -8,8 +8,10 @@
 #include "game/data/TemplateCatalog.h"
 #include "game/ui/widgets/BetterFillBar.h"
 #include "scenes/combat/Effects.h"
+#include "scenes/combat/Spots.h"
 #include "scenes/theme/Widgets.h"
 
+#include <functional>
 #include <span>
 
 namespace fk {
@@ -85,22 +87,10 @@ struct Role {
     float Bulk() const { return picture->size.y / 150; }
 };
 
-GameObject& Spot(GameObject& parent, std::string name, Vec2 pixels) {
-    GameObject& spot = parent.CreateChild(std::move(name));
-    spot.transform().SetLocalPosition({pixels / pixelsPerUnit, 0});
-    return spot;
-}
-
 BattleActorRef& Anchor(GameObject& parent, std::string name, Vec2 pixels, BattleActorRefType type) {
     auto& anchor = Spot(parent, std::move(name), pixels).AddComponent<BattleActorRef>();
     anchor.type = type;
     return anchor;
-}
-
-FX& Effect(GameObject& holder, Template<GameObject> particles) {
-    auto& effect = holder.AddComponent<FX>();
-    effect.fxPrefab = std::move(particles);
-    return effect;
 }
 
 /// The part that is mirrored to face the way the unit goes.
@@ -128,14 +118,14 @@ void BuildEffects(BattleActor& unit, const Role& role, GameObject& upright) {
         return spot;
     };
     GameObject& chest = sizedSpot("Statuses", role.Middle());
-    unit.poisonFX = Effect(chest, BuildPoisonEffect);
-    unit.burnFX = Effect(chest, BuildBurnEffect);
-    unit.boostFX = Effect(chest, BuildBoostEffect);
-    unit.stunFX = Effect(sizedSpot("Stun", role.Top()), BuildStunEffect);
+    unit.poisonFX = HoldEffect(chest, BuildPoisonEffect);
+    unit.burnFX = HoldEffect(chest, BuildBurnEffect);
+    unit.boostFX = HoldEffect(chest, BuildBoostEffect);
+    unit.stunFX = HoldEffect(sizedSpot("Stun", role.Top()), BuildStunEffect);
     // These two outlive the unit, each on an object of its own.
     unit.deathFX =
-        Effect(sizedSpot("Death", role.Middle()), role.figure.explodes ? BuildBlastEffect : BuildDeathEffect);
-    unit.attackPlayerFX = Effect(sizedSpot("Exit", role.Middle()), BuildBaseHitEffect);
+        HoldEffect(sizedSpot("Death", role.Middle()), role.figure.explodes ? BuildBlastEffect : BuildDeathEffect);
+    unit.attackPlayerFX = HoldEffect(sizedSpot("Exit", role.Middle()), BuildBaseHitEffect);
 }
 
 DiegeticUI& BuildOverhead(const Role& role, GameObject& upright) {
@@ -181,13 +171,10 @@ void AddCast(TemplateCatalog& catalog, std::span<const Figure> cast, std::initia
         for (const char* rank : ranks) {
             const std::string name = std::string(figure.name) + rank;
             const Role role{figure, name, FindSprite("units/" + name), barColor};
-            catalog.units[name] = {.build = [role](GameObject & parent) -> auto& {return BuildUnit(parent, role);
+            catalog.units[name] = {.build = std::bind(BuildUnit, std::placeholders::_1, role), .sprite = role.picture};
         }
-        , .sprite = role.picture
-    };
+    }
 }
-} // namespace
-} // namespace fk
 
 } // namespace
 

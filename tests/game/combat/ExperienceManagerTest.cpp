@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "game/progress/StatsManager.h"
+#include "game/ui/popups/PopupPause.h"
 #include "game/ui/screens/MenuTop.h"
 #include "game/ui/screens/XPUpgradeMenu.h"
 #include "support/FieldTest.h"
@@ -64,11 +65,34 @@ TEST_F(ExperienceManagerTest, LevelsWaitTheirTurnAndTimeReturnsAsItWas) {
     game.RunFor(0.3f);
     EXPECT_EQ(Time::Scale(), 3);
     EXPECT_FALSE(MenuAwaitsPick());
+    EXPECT_FLOAT_EQ(Experience().GetBonus(PlayerMinionAttack), 0.2f);
+}
 
+TEST_F(ExperienceManagerTest, EachPickRaisesItsOwnStatAndOnlyForThePlayer) {
+    OpenWith({});
     const Ref<BattleActor> minion = Minion({0, 0});
-    const StatsManager& stats = *R::get->statsManager;
-    EXPECT_FLOAT_EQ(stats.GetGameplayBonus(StatType::Attack, {.unit = minion.Get()}), 0.2f);
-    EXPECT_EQ(stats.GetGameplayBonus(StatType::Attack, {.faction = Faction::Enemy, .unit = minion.Get()}), 0);
+    const SequencerItem* brick = FindComponent<SequencerItem>(Search::IncludeInactive);
+    const struct {
+        UpgradeType pick;
+        StatType stat;
+        StatSource source{};
+    } cases[] = {
+        {PlayerMinionAttack, StatType::Attack, {.unit = minion.Get()}},
+        {ExtraAOEDamage_shop, StatType::Attack, {.isAOE = true, .unit = minion.Get()}},
+        {SpecificItemEffect, StatType::Attack, {.item = brick}},
+        {ExtraXP, StatType::XPGained},
+        {PlayheadSpeed_shop, StatType::PlayheadSpeed},
+        {AOESize, StatType::AOESize},
+        {CritChance_shop, StatType::CritChance},
+    };
+    // The picks add up, so one that leaked into a later stat would show there.
+    for (auto [pick, stat, source] : cases) {
+        SCOPED_TRACE(Experience().GetID(pick));
+        Experience().LevelUpUpgrade(pick, brick->Data());
+        EXPECT_EQ(R::get->statsManager->GetIntValue(100, stat, source), 110);
+        source.faction = Faction::Enemy;
+        EXPECT_EQ(R::get->statsManager->GetIntValue(100, stat, source), 100);
+    }
 }
 
 TEST_F(ExperienceManagerTest, APickDoesNotEndAPause) {
@@ -80,6 +104,19 @@ TEST_F(ExperienceManagerTest, APickDoesNotEndAPause) {
     game.RunFor(2);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(Experience().IsHoldingTime());
+}
+
+TEST_F(ExperienceManagerTest, ALevelGainedAsThePauseBeginsDoesNotFreezeTheGame) {
+    OpenWith({Heal});
+    R::get->ui->menuTop->ClickButtonPause();
+    Experience().GainXP(100);
+    game.RunFor(1);
+    R::get->ui->menuPause->ResumeGame();
+    game.RunFor(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    Experience().LevelUpUpgrade(Heal);
+    game.RunFor(1.1f);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ExperienceManagerTest, ALevelGainedByTheWinningKillHoldsNothingUp) {
