@@ -23,8 +23,8 @@ struct XPUpgrade {
 /// The experience, levels and upgrades of one run. A level-up stops time and opens the menu of offers; levels gained
 /// meanwhile wait their turn, and time comes back a second after the last pick.
 ///
-/// The pause popup stops time too, and whichever of the two lets go last restarts it: this class leaves the time scale
-/// alone while `UIManager::IsPaused`, and the popup does while `IsHoldingTime`.
+/// The pause popup stops time too, and whichever of the two lets go last restarts it: this class leaves time stopped
+/// while `UIManager::IsPaused`, and the popup does while `IsHoldingTime`.
 class ExperienceManager : public Component {
 public:
     static constexpr int atCurrentLevel = -1;

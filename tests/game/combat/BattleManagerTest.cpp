@@ -1,6 +1,9 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Image.h"
 #include "game/combat/BackgroundManager.h"
+#include "game/ui/screens/MenuTop.h"
+#include "game/ui/screens/WaveProgressPanel.h"
 #include "support/FieldTest.h"
 
 namespace fk {
@@ -9,6 +12,7 @@ namespace {
 class BattleManagerTest : public FieldTest {
 protected:
     static std::vector<WaveData>& Waves(GameData& data) { return data.settings.levelsSettings.levels[0].waves; }
+    static float Progress() { return R::get->ui->menuTop->wavePanel->barFill->fillAmount; }
 
     static void KillEnemies() {
         while (!Enemies().empty())
@@ -47,6 +51,8 @@ TEST_F(BattleManagerTest, AWaveEndsOnlyOnceAllHaveComeAndGoneAndLeavesAnEmptyFie
     game.RunFor(1);
     ASSERT_EQ(Enemies().size(), 2u);
     EXPECT_EQ(Field().waveIndex, 0);
+    // Seven have come and five have gone.
+    EXPECT_FLOAT_EQ(Progress(), 12.0f / 14);
 
     // One projectile in the air, two still to be thrown, and a summon that has not landed.
     const Shot heal{.projectilePrefab = catalog.offensiveProjectiles["mend"], .targetFaction = Faction::Player};
@@ -91,6 +97,9 @@ TEST_F(BattleManagerTest, ABossRidesInFromOffScreenAndWaitsForItsWave) {
     game.RunFor(2);
     EXPECT_TRUE(boss->battleStarted);
     EXPECT_EQ(Enemies().size(), 1u);
+    boss->Die();
+    game.RunFor(0.4f);
+    EXPECT_EQ(Progress(), 1);
 }
 
 TEST_F(BattleManagerTest, TheRoadCoversTheFieldThroughEveryScroll) {
