@@ -1,4 +1,4 @@
-# The target fretkeep_assets fills <build>/assets with all that the game loads: the atlas, the data and the sounds.
+# The target fretkeep_assets fills <build>/assets with all that ships: the atlas, data, sounds and licences.
 set(FRETKEEP_ASSETS ${CMAKE_BINARY_DIR}/assets)
 
 block()
@@ -29,7 +29,8 @@ block()
     add_custom_command(OUTPUT ${outputs} COMMAND baker pack ${FRETKEEP_ASSETS} ${sheets}
         DEPENDS baker ${sheets} COMMENT "Packing the atlas" VERBATIM)
 
-    file(GLOB_RECURSE copied CONFIGURE_DEPENDS RELATIVE ${sources} ${sources}/data/*.json ${sources}/sounds/*.wav)
+    file(GLOB_RECURSE copied CONFIGURE_DEPENDS RELATIVE ${sources}
+        ${sources}/data/*.json ${sources}/sounds/*.wav ${sources}/licences/*.txt)
     foreach(file IN LISTS copied)
         add_custom_command(OUTPUT ${FRETKEEP_ASSETS}/${file}
             COMMAND ${CMAKE_COMMAND} -E copy ${sources}/${file} ${FRETKEEP_ASSETS}/${file}
