@@ -1,3 +1,4 @@
+#include "game/cheats/CheatsMenu.h"
 #include "game/data/GameData.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/settings/PopupSettings.h"
@@ -46,6 +47,12 @@ void AddOverlays(MainMenu& menu) {
     menu.loadingScreen = BuildLoadingCover(menu);
 }
 
+void AddCheats(GameObject& root, MainMenu& menu, const GameData& data) {
+    const Ref<CheatsMenu> built = BuildCheatsMenu(root, data);
+    // This scene's own destroys itself when an earlier one lives.
+    menu.settings->cheatsMenu = CheatsMenu::cheatsMenu ? CheatsMenu::cheatsMenu : built;
+}
+
 } // namespace
 
 void BuildMenuScene(GameObject& root, const GameData& data) {
@@ -53,7 +60,7 @@ void BuildMenuScene(GameObject& root, const GameData& data) {
     auto& menu = Overlay(root, "MainMenu", theme::order::pages).AddComponent<MainMenu>();
     AddPages(menu, data.settings);
     AddOverlays(menu);
-    BuildCheatsMenu(root, data);
+    AddCheats(root, menu, data);
     FinishRegistry(registry, data, Mode::Menu);
 }
 

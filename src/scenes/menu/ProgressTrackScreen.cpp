@@ -68,6 +68,9 @@ ProgressTrackLine& BuildLine(GameObject& parent, Side side) {
     using enum Slider::Direction;
     const float rewardX = static_cast<float>(side) * rewardDistance;
     auto& line = Box(parent, "Level", Sized(screenSize.x, rowHeight)).AddComponent<ProgressTrackLine>();
+    // With the unlock, two seconds a level: the player cannot skip it, and often has several levels to watch.
+    line.waitAfterExperienceFly = 0.2f;
+    line.verticalFillSpeed = 1;
 
     line.verticalFillBarPreviousLevel = Rail(line, Centre(0, rowHeight / 2, railWidth, rowHeight), TopToBottom);
     line.verticalFillBarPreviousLevel->SetValue(1);

@@ -124,6 +124,7 @@ TEST_F(ProgressTrackMenuTest, StopsAtTheLastLevelAndLeavesTheRestUnspent) {
         EXPECT_TRUE(IsTextShown("Track complete!"));
         game.TapText("Back");
         EXPECT_FALSE(Screen().visible());
+        EXPECT_FALSE(IsActive(*Cartel().notification));
     }
 }
 

@@ -65,9 +65,8 @@ void PopupSettings::OnClickSFX() {
 }
 
 void PopupSettings::CheatCode() {
-    // Not this scene's own cheats menu, which destroys itself when an earlier one lives.
     if (++clicks >= tapsToRevealCheats)
-        CheatsMenu::cheatsMenu->ShowButton();
+        cheatsMenu->ShowButton();
     console::Log(std::to_string(clicks));
 }
 

@@ -4,6 +4,7 @@
 
 namespace fk {
 
+class CheatsMenu;
 class Label;
 class ToggleButton;
 
@@ -16,6 +17,7 @@ public:
     Ref<ToggleButton> haptics;
     Ref<ToggleButton> music;
     Ref<ToggleButton> sfx;
+    Ref<CheatsMenu> cheatsMenu;
     Ref<Label> textVersion;
     int currentLanguageIndex = 0;
     int languageBeforeOpeningWindow = 0;

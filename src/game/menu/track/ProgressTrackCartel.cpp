@@ -39,9 +39,10 @@ void ProgressTrackCartel::UpdateVisual() {
 bool ProgressTrackCartel::ShowNotif() const {
     if (R::get->mode != Mode::Menu || R::get->mainMenu->progressTrackMenu->visible())
         return false;
-    if (currentAdvancement >= 1)
-        return true;
     const ProgressTrackManager& track = *R::get->progressTrackManager;
+    // Experience goes on piling up at the last level, with nothing to spend it on.
+    if (currentAdvancement >= 1 && track.playerLevel < track.levelMaximum())
+        return true;
     return track.playerLevel > 1 && track.levelLastRewardCollected < std::min(track.playerLevel, track.levelMaximum());
 }
 
