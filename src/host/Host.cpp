@@ -41,6 +41,8 @@ void PlayInWindow(std::vector<Scene> scenes, const std::string& assetsFolder) {
         .scenes = std::move(scenes),
         .seed = std::random_device()(),
     });
+    renderer.RenderFirstFrame(engine, window.SizeInPixels());
+    window.Present();
 
     InputTranslator translator;
     FramePacer pacer;

@@ -37,7 +37,7 @@ constexpr std::array<Attribute, 5> attributes{{
 }};
 
 constexpr const char* vertexShader = R"(
-    uniform vec2 screenSize;
+    uniform vec2 screenSize, uvScale;
     attribute vec2 position, vertexUv, vertexEdge;
     attribute vec4 vertexColor;
     attribute vec3 vertexGlow;
@@ -45,7 +45,7 @@ constexpr const char* vertexShader = R"(
     varying vec4 color;
     varying vec3 glow;
     void main() {
-        uv = vertexUv;
+        uv = vertexUv * uvScale;
         edge = vertexEdge;
         color = vertexColor;
         glow = vertexGlow;
@@ -101,7 +101,7 @@ GLuint MakeProgram(const char* fragmentShader) {
     return program;
 }
 
-void MakeTexture(int width, int height) {
+void BindNewTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -109,23 +109,39 @@ void MakeTexture(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void AllocateTexels(int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (glGetError() != GL_NO_ERROR)
         throw std::runtime_error(fmt::format("The graphics driver cannot hold a {} x {} texture", width, height));
 }
 
 // A strip at a time, so that the atlas is never in memory twice.
-void UploadAtlas(const atlas::Texture& texture) {
+void UploadAtlas(const atlas::Texture& texture, int height) {
     constexpr int stripRows = 64;
-    MakeTexture(texture.width, texture.height);
+    AllocateTexels(texture.width, height);
     std::ifstream file(texture.path, std::ios::binary);
     std::vector<char> strip(texture.width * stripRows * bytesPerTexel);
-    for (int row = 0; row < texture.height; row += stripRows) {
-        const int rows = std::min(stripRows, texture.height - row);
+    for (int row = 0; row < height; row += stripRows) {
+        const int rows = std::min(stripRows, height - row);
         if (!file.read(strip.data(), texture.width * rows * bytesPerTexel))
             throw std::runtime_error(fmt::format("The game's art is missing or cut short: {}", texture.path));
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
+}
+
+int AtlasRowsShownBy(const DrawList& list) {
+    float lowest = 0;
+    for (const Vertex& vertex : list.Vertices())
+        lowest = std::max(lowest, vertex.uv.y);
+    // Filtering reaches into the next row.
+    const int height = atlas::GetTexture().height;
+    return std::min(static_cast<int>(std::ceil(lowest * height)) + 1, height);
+}
+
+const DrawList& ListFor(Engine& engine, Vec2i surface) {
+    return engine.Draw(static_cast<float>(Letterbox(surface).size.y) / screenSize.y);
 }
 
 void BindNewBuffer(GLenum target) {
@@ -181,7 +197,7 @@ void ClearLetterbox(const Letterbox& box, Color background) {
 } // namespace
 
 Renderer::Renderer() : blendedProgram(MakeProgram(blendedShader)), opaqueProgram(MakeProgram(opaqueShader)) {
-    UploadAtlas(atlas::GetTexture());
+    BindNewTexture();
     UploadQuadIndices();
     BindNewBuffer(GL_ARRAY_BUFFER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -189,11 +205,38 @@ Renderer::Renderer() : blendedProgram(MakeProgram(blendedShader)), opaqueProgram
 }
 
 void Renderer::Render(Engine& engine, Vec2i surface) {
+    Render(ListFor(engine, surface), surface);
+}
+
+void Renderer::Render(const DrawList& list, Vec2i surface) {
+    LoadAtlas(atlas::GetTexture().height);
+    Draw(list, surface);
+}
+
+void Renderer::RenderFirstFrame(Engine& engine, Vec2i surface) {
+    const DrawList& list = ListFor(engine, surface);
+    LoadAtlas(AtlasRowsShownBy(list));
+    Draw(list, surface);
+}
+
+void Renderer::LoadAtlas(int rows) {
+    if (rows <= atlasRows)
+        return;
+    const atlas::Texture& texture = atlas::GetTexture();
+    UploadAtlas(texture, rows);
+    atlasRows = rows;
+    for (const GLuint program : {blendedProgram, opaqueProgram}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "uvScale"), 1, static_cast<float>(texture.height) / rows);
+    }
+}
+
+void Renderer::Draw(const DrawList& list, Vec2i surface) const {
     const Letterbox box(surface);
     const Camera* camera = Camera::Main();
     ClearLetterbox(box, camera ? camera->background : barColor);
     glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
-    Submit(engine.Draw(static_cast<float>(box.size.y) / screenSize.y));
+    Submit(list);
 }
 
 void Renderer::Submit(const DrawList& list) const {

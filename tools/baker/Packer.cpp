@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace fk {
@@ -14,17 +15,32 @@ constexpr int maxSide = 4096;
 /// Bilinear filtering reaches half a texel beyond an image, where it finds the image's own edge repeated.
 constexpr int padding = 1;
 
+/// What the loading screen shows goes in the first rows, so that the game can show it before it has read the rest.
+bool IsNeededFirst(const Picture& picture) {
+    constexpr std::array records{"glyph ", "sprite ui/logo ", "sprite ui/pixel ", "sprite ui/rays "};
+    return std::ranges::any_of(records, [&](const char* start) { return picture.record.starts_with(start); });
+}
+
+/// A place for each image, in the order of the pictures.
 std::vector<stbrp_rect> Arrange(const std::vector<Picture>& pictures) {
-    std::vector<stbrp_rect> places;
+    std::vector<stbrp_rect> first;
+    std::vector<stbrp_rect> later;
+    int count = 0;
     for (const Picture& picture : pictures)
         for (const Image& image : picture.images)
-            places.push_back({.w = image.width + 2 * padding, .h = image.height + 2 * padding});
+            (IsNeededFirst(picture) ? first : later)
+                .push_back({.id = count++, .w = image.width + 2 * padding, .h = image.height + 2 * padding});
 
     std::vector<stbrp_node> nodes(maxSide);
     stbrp_context context;
     stbrp_init_target(&context, maxSide, maxSide, nodes.data(), maxSide);
-    if (!stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size())))
-        throw std::runtime_error("the art does not fit the atlas: lower the data-scale of something large");
+    std::vector<stbrp_rect> places(count);
+    for (std::vector<stbrp_rect>* group : {&first, &later}) {
+        if (!stbrp_pack_rects(&context, group->data(), static_cast<int>(group->size())))
+            throw std::runtime_error("the art does not fit the atlas: lower the data-scale of something large");
+        for (const stbrp_rect& place : *group)
+            places[place.id] = place;
+    }
     return places;
 }
 

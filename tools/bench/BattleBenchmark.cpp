@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "Timings.h"
 
 #include "engine/core/Random.h"
 #include "game/board/GameManager.h"
@@ -12,8 +13,6 @@
 #include "support/GameDriver.h"
 
 #include <fmt/core.h>
-
-#include <numeric>
 
 namespace fk {
 namespace {
@@ -42,17 +41,14 @@ public:
         game.RunFor(R::get->game->MoveCameraForCurrentPhase());
     }
 
-    /// Returns the milliseconds that the frame took, its reinforcements included.
-    double PlayFrame() {
+    void PlayFrame() {
         projectiles = static_cast<int>(ActiveSet<BattleProjectile>::All().size());
-        const double start = CpuMicroseconds();
         Reinforce(Faction::Player, minions, {-6.5f, -1});
         Reinforce(Faction::Enemy, enemies, {1, 6.5f});
         for (int missing = perSide - projectiles; missing > 0; --missing)
             ThrowFromTheBoard();
         game.Step();
         drawCalls = std::max(drawCalls, game.Draw().Batches().size());
-        return (CpuMicroseconds() - start) / 1000;
     }
 
     int projectiles = 0;
@@ -85,39 +81,36 @@ private:
     int perSide;
 };
 
-struct Timing {
+struct Cost {
     double mean = 0;
     double p99 = 0;
     double drawCalls = 0;
 };
 
-Timing Time(int unitCount) {
+Cost CostOf(int unitCount) {
     EndlessBattle battle(unitCount);
     for (int frame = 0; frame < warmUpFrames; ++frame)
         battle.PlayFrame();
     battle.drawCalls = 0;
 
-    std::vector<double> frames;
+    Timings frames;
     int projectiles = 0;
     for (int frame = 0; frame < timedFrames; ++frame) {
-        frames.push_back(battle.PlayFrame());
+        frames.Time([&] { battle.PlayFrame(); });
         projectiles += battle.projectiles;
     }
-    fmt::print("A battle of {} units had {} projectiles in the air on average; timed in CPU time.\n", unitCount,
-               projectiles / timedFrames);
-    std::ranges::sort(frames);
-    return {.mean = std::reduce(frames.begin(), frames.end()) / timedFrames,
-            .p99 = frames[timedFrames * 99 / 100],
-            .drawCalls = static_cast<double>(battle.drawCalls)};
+    Remark(fmt::format("A battle of {} units and {} projectiles, spawning included: {}", unitCount,
+                       projectiles / timedFrames, frames.Summary()));
+    return {.mean = frames.Mean(), .p99 = frames.Percentile(99), .drawCalls = static_cast<double>(battle.drawCalls)};
 }
 
 std::vector<Figure> Measure() {
-    const Timing usual = Time(200);
-    return {{"battle_50_frame_ms", Time(50).mean},
+    const Cost usual = CostOf(200);
+    return {{"battle_50_frame_ms", CostOf(50).mean},
             {"battle_200_frame_ms", usual.mean},
             {"battle_200_p99_ms", usual.p99},
             {"battle_200_draw_calls", usual.drawCalls},
-            {"battle_800_frame_ms", Time(800).mean}};
+            {"battle_800_frame_ms", CostOf(800).mean}};
 }
 
 const Benchmark benchmark("battle", Measure);

@@ -1,33 +1,16 @@
 #include "Benchmark.h"
 
-#include <algorithm>
-#include <ctime>
-#include <map>
+#include <fmt/core.h>
 
 namespace fk {
-namespace {
 
-std::map<std::string, Benchmark::Measure>& Registered() {
-    static std::map<std::string, Benchmark::Measure> registered;
-    return registered;
+std::map<std::string, Benchmark::Measure>& Benchmark::All() {
+    static std::map<std::string, Measure> all;
+    return all;
 }
 
-} // namespace
-
-Benchmark::Benchmark(std::string name, Measure measure) {
-    Registered().emplace(std::move(name), measure);
-}
-
-std::vector<Figure> Benchmark::RunAll(std::string_view filter) {
-    std::vector<Figure> figures;
-    for (const auto& [name, measure] : Registered())
-        if (name.find(filter) != std::string::npos)
-            std::ranges::move(measure(), std::back_inserter(figures));
-    return figures;
-}
-
-double CpuMicroseconds() {
-    return 1e6 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+void Remark(std::string_view text) {
+    fmt::print(stderr, "{}\n", text);
 }
 
 } // namespace fk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,18 +12,18 @@ struct Figure {
     double value = 0;
 };
 
-/// One workload of `fretkeep_bench`. To add figures, define one of these at namespace scope in a file of this folder.
+/// One workload of `fretkeep_bench`. Each gets a process of its own, so that none inherits another's memory or warm
+/// caches. To add figures, define one of these at namespace scope in a file of this folder.
 class Benchmark {
 public:
     using Measure = std::vector<Figure> (*)();
 
-    Benchmark(std::string name, Measure measure);
+    Benchmark(std::string name, Measure measure) { All().emplace(std::move(name), measure); }
 
-    /// Runs those whose name contains `filter`, in the order of their names.
-    static std::vector<Figure> RunAll(std::string_view filter);
+    static std::map<std::string, Measure>& All();
 };
 
-/// The processor time that this program has used. Unlike the clock on the wall, it stands still while others run.
-double CpuMicroseconds();
+/// Prints a line about what was measured, apart from the figures.
+void Remark(std::string_view text);
 
 } // namespace fk

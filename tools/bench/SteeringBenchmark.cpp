@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "Timings.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
@@ -68,17 +69,17 @@ Crossing Cross(int columns, int rows) {
         Engine engine({.devices = devices, .dataFolder = dataFolder.Path(), .seed = 1});
         AddCrowd(columns, rows, 1);
         AddCrowd(columns, rows, -1);
-        const double start = CpuMicroseconds();
+        Timings timings;
         for (int step = 0; step < steps; ++step) {
-            engine.Step(frameTime);
+            timings.Time([&] { engine.Step(frameTime); });
             if (!timed)
                 crossing.deepestOverlap = std::max(crossing.deepestOverlap, DeepestOverlap());
         }
         if (timed) {
-            crossing.microsecondsPerStep = (CpuMicroseconds() - start) / steps;
-            // A jam would be cheap and free of overlaps too, so show that there was none.
-            fmt::print("Two crowds of {} x {} advanced {:.1f} of {:.0f} units on average; timed in CPU time.\n",
-                       columns, rows, MeanProgress(), speed * steps * frameTime);
+            crossing.microsecondsPerStep = 1000 * timings.Mean();
+            // A jam would be cheap and free of overlaps too, so show how far they got.
+            Remark(fmt::format("Two crowds of {} x {} that advanced {:.1f} of {:.0f} units: {}", columns, rows,
+                               MeanProgress(), speed * steps * frameTime, timings.Summary()));
         }
     }
     return crossing;

@@ -31,6 +31,14 @@ void WriteAndSync(const std::string& path, std::string_view bytes) {
         Fail("write", path);
 }
 
+bool AlreadyHolds(const std::string& path, std::string_view bytes) {
+    try {
+        return std::filesystem::file_size(path) == bytes.size() && Read(path) == bytes;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 const std::string& DataFolder() {
@@ -59,6 +67,9 @@ std::string Read(const std::string& path, std::size_t maxBytes) {
 }
 
 void Write(const std::string& path, std::string_view bytes) {
+    // Every scene saves as it starts, mostly with nothing new, and waiting for the disk would be most of its load.
+    if (AlreadyHolds(path, bytes))
+        return;
     const std::string draft = path + ".tmp";
     try {
         WriteAndSync(draft, bytes);

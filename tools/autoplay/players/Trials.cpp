@@ -90,16 +90,18 @@ LevelPlayer MakePlayer(GameDriver& game, const Trial& trial, int level) {
 
 } // namespace
 
-RunRecord PlayLevel(const Trial& trial, const Progress& progress) {
-    ErrorCounter errors(trial.seed);
-    GameDriver game;
+void StartInMenu(GameDriver& game, const Trial& trial, const Progress& progress) {
     game.Start({.seed = trial.seed, .scene = Game::menuScene, .editData = trial.editData});
     WriteSave(game, progress);
     game.Restart(Game::menuScene);
+    MenuPlayer(game).Arrive();
+}
 
-    MenuPlayer menu(game);
-    menu.Arrive();
-    menu.StartLevel();
+RunRecord PlayLevel(const Trial& trial, const Progress& progress) {
+    ErrorCounter errors(trial.seed);
+    GameDriver game;
+    StartInMenu(game, trial, progress);
+    MenuPlayer(game).StartLevel();
     RunRecord record = MakePlayer(game, trial, progress.level).Play();
     record.errorsLogged = errors.Take();
     return record;

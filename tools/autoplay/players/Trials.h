@@ -30,6 +30,9 @@ struct Trial {
     std::string screenshots;
 };
 
+/// Starts the game at the menu's level page, on that save.
+void StartInMenu(GameDriver& game, const Trial& trial, const Progress& progress);
+
 /// One attempt at one level.
 RunRecord PlayLevel(const Trial& trial, const Progress& progress = {});
 

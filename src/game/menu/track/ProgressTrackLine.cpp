@@ -51,7 +51,7 @@ void ProgressTrackLine::DrawReward() {
     } else if (type == RewardType::Item) {
         rewardIcon->sprite = iconChest;
         rewardItemIcon->sprite = linkedReward->item->Icon;
-        rewardQuantityText->text = "?";
+        rewardQuantityText->text = '?';
     }
 }
 

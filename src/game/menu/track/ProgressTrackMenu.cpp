@@ -50,7 +50,7 @@ bool HasExperienceToPlay() {
 std::string WithThousandsSeparators(int count) {
     std::string digits = std::to_string(count);
     for (auto at = std::ssize(digits) - 3; at > 0; at -= 3)
-        digits.insert(at, ",");
+        digits.insert(at, 1, ',');
     return digits;
 }
 
