@@ -36,11 +36,6 @@ Color ColorAt(const CornerColors& corners, Vec2 fraction) {
                 Lerp(corners.topLeft, corners.topRight, fraction.x), fraction.y);
 }
 
-/// Anticlockwise from the lower left.
-std::array<Vec2, 4> CornersOf(const Rect& rect) {
-    return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
-}
-
 bool IsOpaque(const Vertex& vertex) {
     return vertex.color[3] == 255 && vertex.glow == Bytes{};
 }
@@ -135,9 +130,6 @@ public:
 
     /// Keeps the side on which `dot(normal, position) >= offset`.
     void Cut(Vec2 normal, float offset) {
-        const auto isKept = [&](const Vertex& corner) { return glm::dot(normal, corner.position) >= offset; };
-        if (std::ranges::all_of(Corners(), isKept))
-            return;
         const Polygon whole = *this;
         count = 0;
         for (std::size_t i = 0; i < whole.count; ++i) {
@@ -193,22 +185,24 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
                                            unstretched.x * unstretched.y * area * windowScale * windowScale)];
     const Sprite::Middle middle = sliced == sprite.IsSliced() ? sprite.middle : Sprite::Middle::Mixed;
 
-    Quad quad;
-    quad.fill(Shade(brush, brush.color));
+    const Vertex plain = Shade(brush, brush.color);
+    const auto corner = [&](Vec2 fraction, Vec2 source) {
+        Vertex vertex = brush.gradient ? Shade(brush, brush.color * ColorAt(*brush.gradient, fraction)) : plain;
+        vertex.position = projection.Point(rect.min + size * fraction);
+        vertex.uv = uv.min + uv.Size() * source;
+        return vertex;
+    };
+
     const Strips columns(sprite, 0, borderScale / size.x, brush.part);
     for (const Strip& row : Strips(sprite, 1, borderScale / size.y, brush.part)) {
         for (const Strip& column : columns) {
             const Sprite::Middle content = row.middle && column.middle ? middle : Sprite::Middle::Mixed;
             if (content == Sprite::Middle::Clear)
                 continue;
-            const auto places = CornersOf({{column.from, row.from}, {column.to, row.to}});
-            const auto sources = CornersOf({{column.sourceFrom, row.sourceFrom}, {column.sourceTo, row.sourceTo}});
-            for (std::size_t i = 0; i < quad.size(); ++i) {
-                if (brush.gradient)
-                    quad[i] = Shade(brush, brush.color * ColorAt(*brush.gradient, places[i]));
-                quad[i].position = projection.Point(rect.min + size * places[i]);
-                quad[i].uv = uv.min + uv.Size() * sources[i];
-            }
+            const Quad quad{corner({column.from, row.from}, {column.sourceFrom, row.sourceFrom}),
+                            corner({column.to, row.from}, {column.sourceTo, row.sourceFrom}),
+                            corner({column.to, row.to}, {column.sourceTo, row.sourceTo}),
+                            corner({column.from, row.to}, {column.sourceFrom, row.sourceTo})};
             const float quadArea = (column.to - column.from) * (row.to - row.from) * size.x * size.y * area;
             if (brush.shine > 0 && brush.shine < 1)
                 AddShining(quad, projection, rect, brush);
