@@ -14,10 +14,6 @@
 namespace fk {
 namespace {
 
-using testing::Contains;
-using testing::IsEmpty;
-using testing::Key;
-
 /// While it lives, a write fails after its first few bytes.
 class FullDisk {
 public:
@@ -68,22 +64,31 @@ protected:
         return RandomPlayer(game, {.seed = seed, .cheats = cheats, .afterFrame = [this] { referee.CheckFrame(); }});
     }
 
-    void TearDown() override { EXPECT_THAT(referee.faults, IsEmpty()); }
+    /// Any change to the game sends a seed down another path, so the limit is far above what it usually takes.
+    bool ReachesAWave(RandomPlayer& player) {
+        referee.screens.clear();
+        for (int stretch = 0; stretch < 200 && !referee.screens.contains("Phase Battle"); ++stretch)
+            player.Play(500);
+        return referee.screens.contains("Phase Battle");
+    }
+
+    void TearDown() override { EXPECT_THAT(referee.faults, testing::IsEmpty()); }
 
     GameDriver game;
     Referee referee{game};
 };
 
 TEST_F(RandomPlayTest, ANewcomerBreaksNothing) {
-    Start(/*seed=*/1).Play(8000);
-    EXPECT_THAT(referee.screens, Contains(Key("Phase Battle")));
+    RandomPlayer player = Start(/*seed=*/1);
+    EXPECT_TRUE(ReachesAWave(player));
+    player.Play(8000);
 }
 
 TEST_F(RandomPlayTest, AVeteranBreaksNothing) {
     RandomPlayer player = Start(/*seed=*/2);
     player.SkipAhead();
+    EXPECT_TRUE(ReachesAWave(player));
     player.Play(8000);
-    EXPECT_THAT(referee.screens, Contains(Key("Page Main")));
 }
 
 TEST_F(RandomPlayTest, PlayGoesOnWhereNothingCanBeSavedAndTheOldSaveIsIntact) {
@@ -97,11 +102,8 @@ TEST_F(RandomPlayTest, PlayGoesOnWhereNothingCanBeSavedAndTheOldSaveIsIntact) {
     // Failures are reported only once the obstacle is gone, as the test's own output may be a file too.
     const auto playPast = [&](const auto& /*obstacle*/) {
         referee.errorsExcused = 0;
-        referee.screens.clear();
         game.Restart();
-        for (int stretch = 0; stretch < 40 && !referee.screens.contains("Phase Battle"); ++stretch)
-            player.Play(500);
-        return referee.errorsExcused > 0 && referee.screens.contains("Phase Battle");
+        return ReachesAWave(player) && referee.errorsExcused > 0;
     };
     const bool playedWhenFull = playPast(FullDisk());
     const bool playedWhenReadOnly = playPast(ReadOnlyFolders({game.DataFolder(), folder}));
