@@ -1,5 +1,7 @@
 #include "engine/core/Ref.h"
 
+#include "engine/core/BlockPool.h"
+
 #include <cxxabi.h>
 #include <fmt/core.h>
 
@@ -15,6 +17,7 @@ constexpr int vacant = 0;
 
 std::vector<std::uint32_t> freeSlots;
 int lastId = 0;
+constinit BlockPool pool;
 
 } // namespace
 
@@ -34,6 +37,14 @@ Object::Object() : id(lastId = lastId % std::numeric_limits<int>::max() + 1) {
 Object::~Object() {
     slots[slot] = vacant;
     freeSlots.push_back(slot);
+}
+
+void* Object::operator new(std::size_t size) {
+    return pool.Take(size);
+}
+
+void Object::operator delete(void* block, std::size_t size) {
+    pool.GiveBack(block, size);
 }
 
 std::string TypeName(const std::type_info& type) {

@@ -18,6 +18,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // From a pool, which keeps objects of a kind together.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+
     int GetInstanceID() const { return id; }
 
 private:

@@ -18,7 +18,7 @@ void Bump(Transform& target, float amount) {
 
 void EffectIcon::Init(DiegeticUI& display) {
     parentUI = display;
-    valueText->text = "0";
+    valueText->text = '0';
     Hide();
 }
 

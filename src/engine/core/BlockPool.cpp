@@ -1,0 +1,50 @@
+#include "engine/core/BlockPool.h"
+
+#include <new>
+#include <utility>
+
+namespace fk {
+namespace {
+
+constexpr std::size_t slabSize = 16 * 1024;
+constexpr std::align_val_t cacheLine{64};
+
+// The address sanitizer can only watch what comes from the heap piece by piece.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
+} // namespace
+
+void* BlockPool::Take(std::size_t size) {
+    if (!IsPooled(size))
+        return ::operator new(size);
+    FreeBlock*& first = freeLists[GrainsIn(size)];
+    if (!first)
+        AddSlab(GrainsIn(size) * grain);
+    return std::exchange(first, first->next);
+}
+
+void BlockPool::GiveBack(void* block, std::size_t size) {
+    if (!IsPooled(size)) {
+        ::operator delete(block);
+        return;
+    }
+    FreeBlock*& first = freeLists[GrainsIn(size)];
+    first = new (block) FreeBlock{first};
+}
+
+bool BlockPool::IsPooled(std::size_t size) {
+    return !sanitized && size > 0 && size <= largestBlock;
+}
+
+// Last block first, so that they are taken in the order in which they lie.
+void BlockPool::AddSlab(std::size_t blockSize) {
+    auto* slab = static_cast<std::byte*>(::operator new(slabSize, cacheLine));
+    for (std::size_t left = slabSize / blockSize; left > 0; --left)
+        GiveBack(slab + (left - 1) * blockSize, blockSize);
+}
+
+} // namespace fk
