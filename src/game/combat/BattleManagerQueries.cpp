@@ -117,7 +117,7 @@ Vec3 BattleManager::GetPositionForTarget(const BattleActor& target, Vec3 current
             neighbours.push_back(companion);
 
     const auto canTake = [&](Vec3 place) {
-        if (!CheckIfPosIsOnField(place))
+        if (!CheckIfPosIsOnField(place) || std::abs(place.x - transform().Position().x) > fieldWidth / 2)
             return false;
         const Ref<BattleActor> rival = FirstInTheWay(neighbours, from, place);
         return !rival || rival->GetPrioForDestination(place) <= from.GetPrioForDestination(place);

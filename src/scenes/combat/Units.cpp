@@ -71,7 +71,8 @@ const Figure bosses[] = {
      .summonSpot = Vec2(0, -20),
      .launchesDownward = true,
      .explodes = true},
-    {.name = "dragon", .shadowWidth = 240, .hover = 40, .canons = {{-105, 186}}, .summonSpot = Vec2(0, -70)},
+    // Were it to hover, it would reach off the screen at the top of the field, where nothing could then hit it.
+    {.name = "dragon", .shadowWidth = 240, .canons = {{-105, 186}}, .summonSpot = Vec2(0, -70)},
 };
 
 /// One template: a figure in one of its ranks.

@@ -4,6 +4,7 @@
 #include "game/board/BoardAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/ExperienceManager.h"
+#include "game/combat/units/BattleActor.h"
 #include "game/data/GameData.h"
 #include "game/progress/SaveManager.h"
 #include "players/LevelPlayer.h"
@@ -56,13 +57,19 @@ std::string DescribeBoard() {
     return text;
 }
 
-void Trace(LevelPlayer& player, std::uint64_t seed, int level) {
-    player.onWaveOver = [seed, level, wave = 0](float seconds) mutable {
-        fmt::print("seed {} level {} wave {:2}: {:3.0f} s, life {:3}, coins {:3}, level-ups {:2}, {} x {}:{}\n", seed,
-                   level + 1, ++wave, seconds, R::get->game->battleManager->playerHP, board::Coins(),
-                   R::get->xpManager->currentLevel, board::Grid().CurrentWidth, board::Grid().CurrentHeight,
-                   DescribeBoard());
-    };
+void PrintWave(std::uint64_t seed, int level, int wave, float seconds) {
+    const BattleManager& field = *R::get->game->battleManager;
+    fmt::print("seed {} level {} wave {:2}: {:3.0f} s, life {:3}, coins {:3}, level-ups {:2}, {} x {}:{}\n", seed,
+               level + 1, wave + 1, seconds, field.playerHP, board::Coins(), R::get->xpManager->currentLevel,
+               board::Grid().CurrentWidth, board::Grid().CurrentHeight, DescribeBoard());
+}
+
+void PrintEnemiesLeft() {
+    for (const Ref<BattleActor>& enemy : R::get->game->battleManager->GetAllActorsInFaction(Faction::Enemy)) {
+        const Vec3 position = enemy->transform().Position();
+        fmt::print("  stalled: {} at ({:.2f}, {:.2f}), life {}, target {}\n", enemy->data->id, position.x, position.y,
+                   enemy->currentHP, enemy->target ? enemy->target->data->id : "none");
+    }
 }
 
 void Photograph(LevelPlayer& player, GameDriver& game, const std::string& prefix) {
@@ -81,8 +88,14 @@ void Photograph(LevelPlayer& player, GameDriver& game, const std::string& prefix
 
 LevelPlayer MakePlayer(GameDriver& game, const Trial& trial, int level) {
     LevelPlayer player(game, trial.taste);
-    if (trial.trace)
-        Trace(player, trial.seed, level);
+    player.onWaveOver = [&trial, level, wave = 0](float seconds) mutable {
+        const bool hasStalled = seconds > LevelPlayer::patience;
+        if (trial.trace || hasStalled)
+            PrintWave(trial.seed, level, wave, seconds);
+        if (hasStalled)
+            PrintEnemiesLeft();
+        ++wave;
+    };
     if (!trial.screenshots.empty())
         Photograph(player, game, fmt::format("{}/seed{}-level{:02}", trial.screenshots, trial.seed, level + 1));
     return player;

@@ -36,6 +36,35 @@ TEST_F(BattleActorMovementTest, AWalkerStaysUprightAndFacesItsTarget) {
     }
 }
 
+TEST_F(BattleActorMovementTest, AShooterJustOffTheSideComesBackToWhereItCanBeHit) {
+    BattleActorData& kind = Walker({Attack(ProjectileAttack)});
+    kind.movementData.preferredTargetDistance = 4;
+    kind.movementData.maxTargetDistance = 5;
+    Minion(Post(), {3, -6});
+    const Unit shooter = Enemy(kind, {6.9f, -5});
+    EXPECT_TRUE(game.RunUntil([&] { return shooter->isFullyOnScreen; }, 3));
+}
+
+TEST_F(BattleActorMovementTest, AMarchingColumnDoesNotHoldASlowEnemyOffTheField) {
+    BattleActorData& giant = Walker();
+    giant.radius = 1.4f;
+    giant.movementData.movementSpeed = 0.8f;
+    const Unit enemy = Enemy(giant, {0, 8.3f});
+    enemy->battleStarted = false;
+    const BattleActorData& marcher = Walker();
+    const auto march = [&](int ranks) {
+        for (int rank = 0; rank < ranks && !(enemy->battleStarted && PlaceOf(enemy).y < 6.5f); ++rank) {
+            for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f})
+                Minion(marcher, {x, 3});
+            game.RunFor(0.5f);
+        }
+    };
+    march(4);
+    enemy->StartBattle();
+    march(12);
+    EXPECT_LT(PlaceOf(enemy).y, 6.5f);
+}
+
 TEST_F(BattleActorMovementTest, AKnockbackEndsWithinTheFieldOrShortOfAnObstacle) {
     World::Current().Root().CreateChild("Rock").AddComponent<BoxCollider2D>().size = {1, 1};
     const Unit blocked = Enemy(Post(), {-3, 0});

@@ -14,6 +14,8 @@ namespace {
 constexpr AvoidanceLayers walkerLayer = 1;
 constexpr AvoidanceLayers flierLayer = 4;
 constexpr float destinationLifetime = 0.2f;
+constexpr float usualPriority = 0.5f;
+constexpr float marchingPriority = 0.1f;
 
 } // namespace
 
@@ -31,6 +33,8 @@ void BasicEnemyMovement::OnInit(BattleActor& owner, const BattleMovementData& re
 
 void BasicEnemyMovement::MovementUpdate() {
     timeUntilNextDestinationUpdate -= Time::Delta();
+    // Minions marching off the top make way, or their stream would hold a slow enemy off the field for ever.
+    ai->priority = actor->faction == Faction::Player && !actor->target ? marchingPriority : usualPriority;
     if (ReachedDestination()) {
         if (IsMoving())
             StopMoving();

@@ -43,7 +43,8 @@ bool BattleActorMovement::ReachedDestination() const {
 }
 
 bool BattleActorMovement::AtCorrectDistanceFromTarget(Ref<BattleActor> target) const {
-    if (!target)
+    // The field reaches a little past the screen's sides, where a unit could shoot for ever and never be hit.
+    if (!target || !actor->isFullyOnScreen)
         return false;
     const float gap = actor->GetDistanceWithoutRadiuses(*target);
     return gap >= data->minTargetDistance && gap < data->maxTargetDistance &&
