@@ -31,7 +31,7 @@ void UnlockAtStart(GameData& data, ItemData& brick) {
         pool.push_back(&brick);
 }
 
-/// The shop holds only what the player wants and the keep cannot fall, so every wave has to end by itself.
+/// The shop holds little but what the player wants, and the keep cannot fall, so every wave has to end by itself.
 void PrepareStallProbe(GameData& data, const Taste& taste) {
     data.settings.basePlayerHP = 1'000'000;
     for (ItemData& brick : data.items) {
@@ -39,6 +39,8 @@ void PrepareStallProbe(GameData& data, const Taste& taste) {
         brick.unlockedAtStart = taste.Allows(brick);
         brick.Rarity = BrickRarity::Common;
     }
+    // No level can open without a summon on offer.
+    std::ranges::find(data.items, ItemActionType::Summon, &ItemData::actionType)->unlockedAtStart = true;
 }
 
 } // namespace

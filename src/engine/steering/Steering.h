@@ -37,6 +37,8 @@ public:
     /// Its own position until one is set.
     Vec3 Destination() const { return destination.value_or(transform().Position()); }
     void SetDestination(Vec3 point) { destination = point; }
+    /// It has arrived, or is as near as it can get to a place that is taken.
+    bool IsStanding() const { return gait.standing; }
 
 private:
     friend void steering::Update();

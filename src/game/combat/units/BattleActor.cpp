@@ -106,12 +106,13 @@ void BattleActor::StartBattle() {
 }
 
 void BattleActor::Update() {
+    // Before it moves: a change of state lays the picture along the unit's heading until the late frame rights it.
+    UpdateScreenStatus();
     if (battleStarted && !celebrating) {
         movement->MovementUpdate();
         if (faction == Faction::Player && !Battlefield().CheckIfPosIsOnField(transform().Position()))
             OnGetOutOfField();
     }
-    UpdateScreenStatus();
 }
 
 void BattleActor::LateUpdate() {

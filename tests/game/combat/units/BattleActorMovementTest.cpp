@@ -21,6 +21,16 @@ TEST_F(BattleActorMovementTest, UnopposedEnemiesHitTheBaseAndUnopposedMinionsLea
     EXPECT_EQ(BaseLife(), before - 10);
 }
 
+TEST_F(BattleActorMovementTest, ACrowdThatMakesForOneCornerAllHitsTheBase) {
+    const int before = BaseLife();
+    const BattleActorData& kind = Walker();
+    constexpr int count = 36;
+    for (int i = 0; i < count; ++i)
+        Enemy(kind, {-5.5f - 0.5f * (i % 4), -6 + 0.8f * (i / 4)});
+    game.RunFor(25);
+    EXPECT_EQ(BaseLife(), before - 10 * count);
+}
+
 TEST_F(BattleActorMovementTest, AWalkerStaysUprightAndFacesItsTarget) {
     for (const float side : {-1.0f, 1.0f}) {
         const Unit goal = Minion(Post(), {4 * side, -4});

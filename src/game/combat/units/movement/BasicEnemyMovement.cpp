@@ -35,12 +35,12 @@ void BasicEnemyMovement::MovementUpdate() {
     timeUntilNextDestinationUpdate -= Time::Delta();
     // Minions marching off the top make way, or their stream would hold a slow enemy off the field for ever.
     ai->priority = actor->faction == Faction::Player && !actor->target ? marchingPriority : usualPriority;
-    if (ReachedDestination()) {
-        if (IsMoving())
-            StopMoving();
-        if (IsAtTheBase())
-            actor->HitPlayerHeart();
-    }
+    const bool arrived = ReachedDestination();
+    if (arrived && IsMoving())
+        StopMoving();
+    // In a corner many make for the same spot, and may keep each other from it.
+    if ((arrived || ai->IsStanding()) && IsAtTheBase())
+        actor->HitPlayerHeart();
 
     if (movementOutsourced || !actor->CanMove()) {
         StopMoving();
