@@ -13,6 +13,8 @@ constexpr float unlimited = std::numeric_limits<float>::infinity();
 constexpr float slack = 1e-3f;
 /// The height of an inline sprite, in ems.
 constexpr float spriteHeight = 1.15f;
+/// Before an inline sprite, in ems: it keeps the sprite off the outline of the figure that it follows.
+constexpr float spriteLead = 0.12f;
 
 struct Line {
     std::size_t begin = 0;
@@ -36,7 +38,7 @@ const Font::Glyph& GlyphOf(const Symbol& symbol, const TextStyle& style) {
 }
 
 float Advance(const Symbol& symbol, const TextStyle& style) {
-    return symbol.sprite ? InlineSize(*symbol.sprite).x : GlyphOf(symbol, style).advance;
+    return symbol.sprite ? spriteLead + InlineSize(*symbol.sprite).x : GlyphOf(symbol, style).advance;
 }
 
 /// Breaks at the last space that fits, or inside a word that is wider than a line.
@@ -162,7 +164,7 @@ void TextLayout::PaintSprites(DrawList& list, const Projection& ems, const Brush
     for (const Piece& piece : pieces) {
         if (piece.sprite) {
             const Vec2 size = InlineSize(*piece.sprite);
-            const Vec2 corner = piece.pen + Vec2(0, capMiddle - size.y / 2);
+            const Vec2 corner = piece.pen + Vec2(spriteLead, capMiddle - size.y / 2);
             list.AddSprite(*piece.sprite, ems, {corner, corner + size}, brush);
         }
     }

@@ -12,6 +12,8 @@ class SpriteRenderer;
 class Fret : public Component {
 public:
     Ref<SpriteRenderer> visual;
+    /// Sits on the upper end of the line, so that a fret behind the icon can still be counted.
+    Ref<Transform> peg;
 
     FretData data;
     float position = 0;

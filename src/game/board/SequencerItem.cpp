@@ -79,8 +79,8 @@ void SequencerItem::BuildVisual() {
 
 void SequencerItem::ShowIcon() {
     // Icons come in any size: a summon brick shows its unit's own figure.
-    constexpr Vec2 padding{0.3f, 0.2f};
-    constexpr Vec2 largest{1.2f};
+    constexpr Vec2 padding{0.24f, 0.1f};
+    constexpr Vec2 largest{1.4f};
     itemIcon->sprite = data->Icon;
     if (!data->Icon)
         return;
@@ -118,6 +118,7 @@ void SequencerItem::PlaceFret(Fret& fret) const {
     const int length =
         horizontal ? GetItemHeightAtPosition(fret.position, crossed) : GetItemWidthAtPosition(fret.position, crossed);
     fret.Visual().SetSize({fret.Visual().Size().x, static_cast<float>(length) - board::Sequencer().margins.y});
+    fret.peg->SetLocalY(fret.Visual().Size().y / 2);
 
     const Vec2 along = (fret.position - 0.5f) * ShapeSize();
     const Vec2 across = CenterOf(crossed) - GetItemCenterOffset();

@@ -102,8 +102,9 @@ void BuildSellingZone(LootManager& loot) {
     constexpr Vec2 size{11.7f, 4.8f};
     Art(zone, "ui/round", {.size = size, .color = theme::red.WithAlpha(0.22f)});
     Art(zone, "ui/outline", {.size = size, .color = theme::red});
-    Art(zone, "icons/trash", {.at = {0, 0.8f}, .size = Vec2(1.6f)});
-    loot.sellForXTxt = Caption(zone, "", {0, -0.95f}, {.size = 72});
+    // The price is on top, where neither the brick nor the hand that drags it down comes to rest.
+    loot.sellForXTxt = Caption(zone, "", {0, 1.35f}, {.size = 72});
+    Art(zone, "icons/trash", {.at = {0, -0.65f}, .size = Vec2(2)});
     Node(zone, "Drop area").AddComponent<BoxCollider>().size = {13, 6, 1};
 }
 

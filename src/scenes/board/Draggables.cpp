@@ -19,6 +19,7 @@ constexpr Vec2 raised{0, 0.05f};
 
 // Within a brick, what is made later draws in front. Frets come and go, so what covers them needs an order.
 constexpr Sorting overFrets{.order = 1};
+constexpr Sorting overIcon{.order = 2};
 
 Fret& BuildFret(GameObject& parent) {
     GameObject& object = Node(parent, "Fret");
@@ -26,6 +27,7 @@ Fret& BuildFret(GameObject& parent) {
     fret.visual = Art(object, "board/fret", {.size = {0.13f, 1}});
     // Stops short of the brick's outline.
     fret.visual->transform().SetLocalScale({1, 0.9f, 1});
+    fret.peg = Art(object, "board/fret_peg", {.sorting = overIcon}).transform();
     return fret;
 }
 
@@ -33,9 +35,9 @@ void BuildLevelLabel(SequencerItem& brick) {
     GameObject& holder = Node(brick.gameObject(), "Level");
     brick.levelTextCartel = holder.transform();
     // Set from the right, so that "MAX" grows into the brick.
-    brick.levelText = Caption(holder, "1", {-0.18f, 0.02f},
-                              {.size = 34, .align = TextAlign::Right, .minSize = 24, .outline = 0.13f}, overFrets);
-    brick.levelText->box = {62, 44};
+    brick.levelText = Caption(holder, "1", {-0.1f, -0.03f},
+                              {.size = 34, .align = TextAlign::Right, .minSize = 22, .outline = 0.15f}, overIcon);
+    brick.levelText->box = {56, 44};
 }
 
 } // namespace
@@ -49,6 +51,8 @@ SequencerItem& BuildBrick(GameObject& parent) {
     brick.background = Art(object, "board/brick_body", {.at = raised});
     brick.backgroundSprite = brick.background;
     brick.gloss = Art(brick.background->gameObject(), "board/brick_gloss");
+    // Sets a blue minion off from its blue brick.
+    Art(brick.background->gameObject(), "ui/glow", {.size = Vec2(1.15f), .color = Color::white.WithAlpha(0.7f)});
     brick.flashedBackground = Art(brick.background->gameObject(), "ui/round_small");
     brick.fretVisualsParent = Node(object, "Frets", raised);
     brick.fretPrefab = BuildFret;

@@ -53,7 +53,7 @@ Dropdown& AddDropdown(Parent form) {
     dropdown.captionImage = Picture(box, "", Left(74, 0, 84, 84));
     dropdown.captionText = Text(box, "", Stretch(140, 0, 120, 0), {.justify = Justify::Left});
     dropdown.listSprite = FindSprite("ui/round");
-    dropdown.listColor = theme::card;
+    dropdown.listColor = theme::bar;
     Picture(box, "icons/chevron_down", Right(66, 0, 64, 64));
     return dropdown;
 }

@@ -39,9 +39,10 @@ void AddLootButtons(MenuIngame& hud) {
 
 /// Narrow enough to leave room for a counter that opens below the coins.
 void AddBossPanel(MenuIngame& hud) {
-    hud.bossCont = Box(hud, "BossPanel", Top(0, 256, 560, 120));
+    hud.bossCont = Box(hud, "BossPanel", Top(0, 272, 540, 120));
+    Card(*hud.bossCont, Stretch(-20, -10, -20, -16), theme::card.WithAlpha(0.85f));
     hud.bossName = Text(*hud.bossCont, "", TopBand(30, 60), {.size = 50});
-    hud.bossLifeBar = BuildFillBar(*hud.bossCont, Bottom(26, 30, 508, 50), theme::red);
+    hud.bossLifeBar = BuildFillBar(*hud.bossCont, Bottom(26, 30, 488, 50), theme::red);
     Picture(*hud.bossCont, "icons/skull", BottomLeft(34, 34, 84, 84));
 }
 

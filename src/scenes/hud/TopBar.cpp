@@ -11,8 +11,10 @@ namespace {
 WaveProgressPanel& WavePanel(Parent parent) {
     GameObject& object = Box(parent, "WavePanel", Top(0, theme::topBarLine, 380, 112));
     auto& panel = object.AddComponent<WaveProgressPanel>();
-    panel.waveText = Text(object, "", TopBand(30, 70), {.size = theme::headingText});
-    panel.barFill = BuildProgressBar(object, BottomBand(20, 38), theme::gold);
+    // Enemies march in behind it.
+    Card(object, Stretch(-12, -10, -12, -16), theme::card.WithAlpha(0.85f));
+    panel.waveText = Text(object, "", TopBand(32, 70, 12), {.size = 56});
+    panel.barFill = BuildProgressBar(object, BottomBand(22, 38, 8), theme::gold);
     return panel;
 }
 

@@ -13,7 +13,7 @@
 namespace fk {
 namespace {
 
-constexpr float giftY = -300;
+constexpr float giftY = -460;
 constexpr float giftScale = 1.6f;
 
 void AddHalo(Parent parent, float y) {
@@ -46,7 +46,7 @@ void AddTitle(ProgressTrackRewardScreen& popup) {
     constexpr float titleY = 720;
     GameObject& title = Box(popup, "Title", Sized(0, 0));
     popup.titleCont = RectOf(title);
-    AddHalo(title, 160);
+    AddHalo(title, -60);
     AddConfetti(title, giftY);
     popup.leftTitle = Picture(title, "ui/laurel", Centre(-430, titleY, 140, 240));
     popup.rightTitle = Picture(title, "ui/laurel", Centre(430, titleY, 140, 240));
@@ -71,10 +71,10 @@ void AddGift(ProgressTrackRewardScreen& popup) {
 
 void AddItem(ProgressTrackRewardScreen& popup) {
     // The brick rises from 400 below this point, inside the gift, to 200 above it.
-    GameObject& stage = Box(popup, "Stage", Centre(0, -120, 0, 0));
+    GameObject& stage = Box(popup, "Stage", Centre(0, giftY + 180, 0, 0));
     popup.itemIcon = BuildBrickPicture(stage, Sized(220, 220));
     popup.itemUnitIcon = Picture(stage, "", Centre(0, 450, 340, 300).Pivoted({0.5f, 0}));
-    popup.descriptionText = Paragraph(popup, "", Centre(0, -610, 960, 220), {.size = 54});
+    popup.descriptionText = Paragraph(popup, "", Centre(0, 480, 960, 160), {.size = 54});
 }
 
 void AddCurrencyCards(ProgressTrackRewardScreen& popup) {
@@ -99,12 +99,13 @@ void AddCurrencyCards(ProgressTrackRewardScreen& popup) {
 ProgressTrackRewardScreen& BuildRewardPopup(GameObject& parent) {
     auto& popup = Overlay(parent, "RewardPopup", theme::order::popups).AddComponent<ProgressTrackRewardScreen>();
     popup.background = Blocker(popup, theme::dimmer);
+    popup.baseAlphaBackground = 0.97f;
     AddTitle(popup);
     AddGift(popup);
     AddItem(popup);
     AddCurrencyCards(popup);
-    popup.buttonContinue =
-        BuildButton(popup, Bottom(0, 350, 560, 180), {.label = "Continue", .behavior = ButtonCoolBehavior::Shine});
+    popup.buttonContinue = BuildButton(popup, Bottom(0, 350, 560, 180),
+                                       {.label = "Continue", .textSize = 72, .behavior = ButtonCoolBehavior::Shine});
     popup.buttonContinue->callback.Add(popup, &ProgressTrackRewardScreen::ClickButtonContinue);
     return popup;
 }

@@ -1,6 +1,7 @@
 #include "scenes/menu/ProgressTrackScreen.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "game/menu/track/ProgressTrackCartel.h"
 #include "game/menu/track/ProgressTrackLine.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr float rowHeight = 380;
 constexpr float railWidth = 52;
 constexpr float rewardDistance = 330;
-constexpr float headerHeight = 380;
-constexpr float footerHeight = 250;
+constexpr float headerHeight = 460;
+constexpr float footerHeight = 300;
 
 enum class Side { Left = -1, Right = 1 };
 
@@ -55,6 +56,7 @@ void AddReward(ProgressTrackLine& line, Place place) {
     reward.AddComponent<Image>(nullptr, Color::clear);
     reward.AddComponent<Button>().onClick.Add(line, &ProgressTrackLine::OnTakeReward);
     Card(reward, Stretch(), Color::Hex(0x5a4ea0));
+    Picture(reward, "ui/glow", Stretch(10), theme::violet.WithAlpha(0.7f));
     line.rewardContainer = reward.transform();
     line.rewardAvailableIcon = WaitingLook(reward);
     line.rewardCollectedIcon = CollectedLook(reward);
@@ -95,10 +97,11 @@ GameObject& BuildTrackEnd(GameObject& parent) {
 }
 
 void AddList(ProgressTrackMenu& menu) {
-    const Place between = Stretch(0, headerHeight, 0, footerHeight);
-    Backdrop(menu, theme::skyTop, theme::skyBottom, between);
-    menu.scrollRect = ScrollingList(menu, between, {.padding = 110});
+    const Place underHeader = Stretch(0, headerHeight, 0, 0);
+    Backdrop(menu, theme::skyTop, theme::skyBottom, underHeader);
+    menu.scrollRect = ScrollingList(menu, underHeader, {.padding = 40});
     menu.contentRectTransform = menu.scrollRect->content;
+    menu.contentRectTransform->gameObject().GetComponent<LayoutGroup>()->padding.bottom = footerHeight;
     // A row is scrolled to the content's anchors.
     menu.contentRectTransform->SetAnchors({0, 0.5f}, {1, 0.5f});
     menu.levelLinePrefabLeft = [](GameObject& list) -> ProgressTrackLine& { return BuildLine(list, Side::Left); };
@@ -112,14 +115,15 @@ void AddHeader(ProgressTrackMenu& menu) {
     Image& counter = Pill(header, TopLeft(200, theme::topBarLine, 290, 72));
     Picture(counter, "icons/ProgressTrackXP", Left(24, 0, 92, 92));
     menu.currentAvailableXpText = Text(counter, "", Stretch(80, 0, 28, 2), {.justify = Justify::Right});
-    Text(header, "Level up tracks to earn stars", TopBand(236, 60), {.size = 42, .color = theme::pale});
-    menu.currentLevelText = Ribbon(header, "", Bottom(0, 0, 700, 180));
+    menu.currentLevelText = Ribbon(header, "", Top(0, 280, 640, 160));
+    Text(header, "Level up tracks to earn stars", BottomBand(54, 60), {.size = 42, .color = theme::pale});
 }
 
+/// The track runs on under it, so that nothing looks missing while the button is away.
 void AddFooter(ProgressTrackMenu& menu) {
-    Image& footer = Blocker(menu, theme::bar, BottomBand(footerHeight / 2, footerHeight));
-    Surface(footer, "", TopBand(0, 8), theme::ink);
-    ButtonCool& back = BuildButton(footer, Sized(460, theme::buttonHeight),
+    Image& footer = Backdrop(menu, theme::dimmer.WithAlpha(0), theme::dimmer.WithAlpha(0.9f),
+                             BottomBand(footerHeight / 2, footerHeight));
+    ButtonCool& back = BuildButton(footer, Sized(340, theme::buttonHeight),
                                    {.label = "Back", .icon = "icons/back", .tone = Tone::Violet});
     back.callback.Add(menu, &ProgressTrackMenu::Hide);
     menu.backButton = back.gameObject();

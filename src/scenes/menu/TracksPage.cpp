@@ -8,7 +8,7 @@
 namespace fk {
 namespace {
 
-constexpr Vec2 cardSize{506, 340};
+constexpr Vec2 cardSize{506, 360};
 constexpr float cardEdge = 20;
 constexpr float columnsTop = 480;
 
@@ -26,19 +26,19 @@ void AddUnlockedFace(ItemTracksCard& card, Parent face) {
     GameObject& unlocked = Box(face, "Unlocked");
     unlocked.SetActive(false);
     card.unlockedCont = unlocked;
-    Image& frame = Plate(unlocked, TopLeft(122, 202, 200, 200), theme::ink.WithAlpha(0.3f));
+    Image& frame = Plate(unlocked, TopLeft(120, 212, 196, 212), theme::ink.WithAlpha(0.3f));
     card.visual = Picture(frame, "", Stretch(16));
-    card.rarityText = Text(unlocked, "", TopRight(144, 120, 250, 46), {.size = 36, .color = theme::lightGold});
-    card.levelText = Text(unlocked, "", TopRight(144, 166, 250, 50), {.size = 42});
-    card.upgradeButton = BuildPurchaseButton(unlocked, TopRight(144, 252, 244, 104),
+    card.rarityText = Text(unlocked, "", TopRight(144, 124, 236, 46), {.size = 36, .color = theme::lightGold});
+    card.levelText = Text(unlocked, "", TopRight(144, 176, 236, 50), {.size = 42});
+    card.upgradeButton = BuildPurchaseButton(unlocked, TopRight(144, 268, 244, 104),
                                              {.textSize = 50, .behavior = ButtonCoolBehavior::Shine, .badge = true});
 }
 
 void AddLockedFace(ItemTracksCard& card, Parent face) {
     GameObject& locked = Box(face, "Locked");
     card.lockedCont = locked;
-    Picture(locked, "icons/lock", Top(0, 164, 116, 116));
-    card.unlockedAtLevelText = Text(locked, "", TopBand(266, 50, 24), {.size = 38});
+    Picture(locked, "icons/lock", Top(0, 172, 116, 116));
+    card.unlockedAtLevelText = Text(locked, "", TopBand(282, 50, 24), {.size = 38});
 }
 
 template <std::derived_from<ItemTracksCard> T>

@@ -95,6 +95,8 @@ SkillWheelMenu& BuildWheelPage(GameObject& page, const StatSettings& upgrades) {
 
     Image& footer = Surface(page, "", BottomBand(tabBarHeight + footerHeight / 2, footerHeight), theme::panel);
     Surface(footer, "", TopBand(0, 8), theme::ink);
+    // Shows while the button is away.
+    Text(Plate(footer, Top(0, 120, 600, 130)), "Drawing...", Stretch(), {.size = 56, .color = theme::pale});
     wheel.reachMaxPanel = BuildMaxPanel(footer, Top(0, 120, 860, 170));
     wheel.upgradeButton = BuildPurchaseButton(
         footer, Top(0, 120, 680, 170), {.textSize = 68, .behavior = ButtonCoolBehavior::PulseAndShine, .badge = true});

@@ -24,10 +24,13 @@ void Breathe(Label& label) {
 }
 
 void TappingHand(Parent parent, Vec2 point) {
+    // The hand draws back by a fixed distance between taps. Scaled down, that leaves the finger on its target.
+    constexpr float reach = 0.35f;
     GameObject& object = Box(parent, "Tap", Centre(point.x, point.y, 0, 0));
+    object.transform().SetLocalScale(reach);
     auto& tap = object.AddComponent<TutoHandTap>();
-    tap.circle = Picture(object, "ui/ring", Sized(56, 56));
-    const Place byTheFingertip{.size = {105, 129}, .pivot = {0.35f, 0.98f}};
+    tap.circle = Picture(object, "ui/ring", Sized(56 / reach, 56 / reach));
+    const Place byTheFingertip{.size = Vec2{105, 129} / reach, .pivot = {0.35f, 0.98f}};
     tap.hand = Picture(object, "ui/hand", byTheFingertip);
     tap.hand->transform().SetLocalRotation(AboutZ(20));
 }
@@ -92,9 +95,9 @@ TutorialScreen& BuildTutorial(Parent parent, std::string title, const std::vecto
 TutorialScreen& BuildGameplayTutorial(Parent parent) {
     return BuildTutorial(
         parent, "How to play",
-        {{"tutorial/drag", "Build", "Buy a brick by dragging it from the shop onto your grid.", Vec2{20, -12}},
-         {"tutorial/frets", "Fight", "The playhead sweeps the grid. Each fret it crosses fires its brick."},
-         {"tutorial/merge", "Merge", "Drop a brick on an equal one. More frets fire more often!", Vec2{-84, 92}}});
+        {{"tutorial/drag", "Build", "Buy a brick by dragging it from the shop onto your grid.", Vec2{18, 2}},
+         {"tutorial/frets", "Fight", "The playhead sweeps the grid. Each gold-tipped fret it crosses fires its brick."},
+         {"tutorial/merge", "Merge", "Drop a brick on an equal one. More frets fire more often!", Vec2{-74, 104}}});
 }
 
 TutorialScreen& BuildMenuTutorial(Parent parent) {
@@ -102,7 +105,7 @@ TutorialScreen& BuildMenuTutorial(Parent parent) {
         parent, "Grow stronger",
         {{"tutorial/tracks", "Tracks", "Spend energy <sprite name=Energy> to level up your units and items."},
          {"tutorial/wheel", "Skills", "Spend gems <sprite name=Soft> on upgrades that last for good."},
-         {"tutorial/play", "Battle", "Win chapters to earn more of both, and face new foes.", Vec2{56, -92}}});
+         {"tutorial/play", "Battle", "Win chapters to earn more of both, and face new foes.", Vec2{52, -100}}});
 }
 
 } // namespace fk

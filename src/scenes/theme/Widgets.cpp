@@ -178,14 +178,13 @@ TrackBlockUI& BuildBrickPicture(Parent parent, Place cell) {
     auto& brick = object.AddComponent<TrackBlockUI>();
     brick.sizeParent = RectOf(body);
     brick.canvasGroup = object.AddComponent<CanvasGroup>();
-    brick.backgroundSide = layer("ui/round_small", Stretch(3 * scale));
-    brick.background = layer("ui/round_small", Stretch(3 * scale, 3 * scale, 3 * scale, 14 * scale));
+    brick.backgroundSide = layer("board/brick_body", Stretch(0, 0, 0, -6 * scale));
+    brick.background = layer("board/brick_body", Stretch());
     brick.background->gameObject().AddComponent<GradientEffect>();
     layer("board/brick_gloss", Stretch());
     brick.borders = layer("board/brick_outline", Stretch(scale));
-    layer("ui/outline_small", Stretch(-2 * scale)).color = theme::ink;
     brick.fretVisualsParent = Box(body, "Frets").transform();
-    brick.itemIcon = Picture(body, "", Centre(0, 3 * scale, size.y * 0.7f, size.y * 0.7f));
+    brick.itemIcon = Picture(body, "", Centre(0, 2 * scale, size.y * 0.76f, size.y * 0.76f));
     return brick;
 }
 
