@@ -105,7 +105,8 @@ void BuildSellingZone(LootManager& loot) {
     // The price is on top, where neither the brick nor the hand that drags it down comes to rest.
     loot.sellForXTxt = Caption(zone, "", {0, 1.35f}, {.size = 72});
     Art(zone, "icons/trash", {.at = {0, -0.65f}, .size = Vec2(2)});
-    Node(zone, "Drop area").AddComponent<BoxCollider>().size = {13, 6, 1};
+    // Reaches past the bottom of the screen, where a quick drag ends.
+    Node(zone, "Drop area", {0, -1.5f}).AddComponent<BoxCollider>().size = {13, 9, 1};
 }
 
 LootManager& BuildLootShop(GameObject& parent) {

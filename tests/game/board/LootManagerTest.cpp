@@ -115,6 +115,14 @@ TEST_F(LootManagerTest, SellingPaysByLevelAndGivesTheShopBack) {
     }
 }
 
+TEST_F(LootManagerTest, ABrickDroppedAtTheVeryBottomOfTheScreenIsSold) {
+    Open();
+    ASSERT_TRUE(player.PickUp(*Gift("dot", {0, 0})));
+    player.HoldOver(ScreenPoint(screenSize.x / 2, 1));
+    player.Drop();
+    EXPECT_EQ(player.Coins(), 110);
+}
+
 TEST_F(LootManagerTest, ABoughtBrickLeftInTheRowIsSoldOnceWhenTheOfferGoes) {
     Open();
     const auto offer = Offer({"dot", "dot", "bar"});
