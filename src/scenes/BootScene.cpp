@@ -1,7 +1,7 @@
 #include "scenes/Game.h"
 #include "scenes/Registry.h"
 #include "scenes/Scenes.h"
-#include "scenes/theme/Covers.h"
+#include "scenes/theme/LoadingCover.h"
 
 namespace fk {
 

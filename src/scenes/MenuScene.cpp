@@ -14,8 +14,9 @@
 #include "scenes/menu/Pages.h"
 #include "scenes/menu/ProgressTrackScreen.h"
 #include "scenes/menu/SettingsPopup.h"
-#include "scenes/theme/Covers.h"
-#include "scenes/theme/Widgets.h"
+#include "scenes/theme/LoadingCover.h"
+#include "scenes/theme/Messages.h"
+#include "scenes/theme/Tutorials.h"
 
 namespace fk {
 namespace {

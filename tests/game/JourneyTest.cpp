@@ -19,8 +19,8 @@
 #include "game/progress/SaveManager.h"
 #include "game/ui/buttons/ButtonPurchase.h"
 #include "game/ui/popups/PopupRefHolder.h"
-#include "support/BoardPlayer.h"
-#include "support/GameTest.h"
+#include "support/fixtures/GameTest.h"
+#include "support/players/BoardPlayer.h"
 
 #include <fmt/format.h>
 
@@ -198,7 +198,6 @@ protected:
     }
 
     static MainMenu& Menu() { return *R::get->mainMenu; }
-    static int Balance(CurrencyType type) { return R::get->economyManager->GetValue(type); }
 
     BoardPlayer player{game};
 };

@@ -1,7 +1,7 @@
 #include "engine/storage/Files.h"
 #include "game/progress/SaveJSON.h"
-#include "support/RandomPlayer.h"
-#include "support/Referee.h"
+#include "support/players/RandomPlayer.h"
+#include "support/players/Referee.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

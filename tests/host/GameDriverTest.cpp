@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "support/GameTest.h"
+#include "support/fixtures/GameTest.h"
 
 namespace fk {
 namespace {
@@ -19,7 +19,7 @@ TEST_F(Driver, ARestartKeepsTheDataFolderAndReplaysTheSeed) {
     const float roll = dice.Value();
     game.Restart();
     EXPECT_EQ(dice.Value(), roll);
-    EXPECT_TRUE(preferences::HasKey("Kept"));
+    EXPECT_EQ(preferences::GetInt("Kept"), 1);
 
     game.Start({.seed = 8});
     EXPECT_NE(dice.Value(), roll);

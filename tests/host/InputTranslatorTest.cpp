@@ -1,7 +1,7 @@
 #include "host/InputTranslator.h"
 
 #include "engine/input/Input.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

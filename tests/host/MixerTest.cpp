@@ -1,6 +1,6 @@
 #include "host/Mixer.h"
 
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

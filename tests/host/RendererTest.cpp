@@ -1,7 +1,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "support/EngineTest.h"
-#include "support/Screenshot.h"
+#include "support/driver/Screenshot.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

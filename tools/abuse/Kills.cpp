@@ -4,8 +4,8 @@
 #include "game/progress/SaveFormat.h"
 #include "game/progress/SaveJSON.h"
 #include "game/progress/SaveManager.h"
-#include "support/RandomPlayer.h"
-#include "support/Referee.h"
+#include "support/players/RandomPlayer.h"
+#include "support/players/Referee.h"
 
 #include <fmt/core.h>
 #include <sys/wait.h>

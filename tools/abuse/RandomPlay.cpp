@@ -1,6 +1,6 @@
 #include "Abuse.h"
-#include "support/RandomPlayer.h"
-#include "support/Referee.h"
+#include "support/players/RandomPlayer.h"
+#include "support/players/Referee.h"
 
 #include <fmt/core.h>
 

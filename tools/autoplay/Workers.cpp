@@ -1,7 +1,7 @@
 #include "Workers.h"
 
 #include "engine/storage/Files.h"
-#include "support/TemporaryFolder.h"
+#include "support/driver/TemporaryFolder.h"
 
 #include <fmt/core.h>
 #include <sys/wait.h>

@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "game/board/GameManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/core/R.h"
@@ -10,7 +11,7 @@
 #include "game/ui/screens/MenuIngame.h"
 #include "game/ui/screens/UIManager.h"
 #include "game/ui/tutorial/TutorialScreen.h"
-#include "support/GameDriver.h"
+#include "support/driver/GameDriver.h"
 
 #include <fmt/core.h>
 
@@ -35,8 +36,8 @@ public:
                         data.settings.statSettings.baseXpToLevelUp = 1'000'000'000;
                     }});
         game.Step();
-        R::get->ui->menuIngame->firstGameTuto->Hide();
-        R::get->ui->menuIngame->HideLootUI();
+        battle::Hud().firstGameTuto->Hide();
+        battle::Hud().HideLootUI();
         R::get->game->phase = Phase::Battle;
         game.RunFor(R::get->game->MoveCameraForCurrentPhase());
     }
@@ -55,20 +56,18 @@ public:
     std::size_t drawCalls = 0;
 
 private:
-    static BattleManager& Field() { return *R::get->game->battleManager; }
-
     void Reinforce(Faction faction, const auto& kinds, Vec2 heights) {
-        while (std::ssize(Field().GetAllActorsInFaction(faction)) < perSide) {
+        while (std::ssize(battle::Field().GetAllActorsInFaction(faction)) < perSide) {
             const Vec3 position{dice.Range(-5.5f, 5.5f), dice.Range(heights.x, heights.y), 0};
-            Field().SpawnNewUnit(&game.Data().Unit(dice.Pick(kinds)), position, faction, /*startBattle=*/true);
+            battle::Field().SpawnNewUnit(&game.Data().Unit(dice.Pick(kinds)), position, faction, /*startBattle=*/true);
         }
     }
 
     void ThrowFromTheBoard() {
         const OffensiveProjectileItemData& volley = game.Data().Item(dice.Pick(volleys)).ProjectileData;
         const Vec3 brick{dice.Range(-4.0f, 4.0f), dice.Range(-15.0f, -12.0f), 0};
-        if (const Ref<BattleActor> target = Field().GetRandomTargetableActorInFaction(Faction::Enemy))
-            Field().ThrowProjectile(
+        if (const Ref<BattleActor> target = battle::Field().GetRandomTargetableActorInFaction(Faction::Enemy))
+            battle::Field().ThrowProjectile(
                 brick,
                 {.projectilePrefab = volley.prefab,
                  .speed = volley.speed,

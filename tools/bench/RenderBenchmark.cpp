@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/board/GameManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/core/R.h"
 #include "game/data/GameData.h"
@@ -27,7 +28,7 @@ struct Sample {
 };
 
 std::size_t CountUnits() {
-    BattleManager& field = *R::get->game->battleManager;
+    BattleManager& field = battle::Field();
     return field.GetAllActorsInFaction(Faction::Player).size() + field.GetAllActorsInFaction(Faction::Enemy).size();
 }
 

@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/steering/Steering.h"
-#include "support/RecordingDevices.h"
-#include "support/TemporaryFolder.h"
+#include "support/driver/RecordingDevices.h"
+#include "support/driver/TemporaryFolder.h"
 
 #include <fmt/core.h>
 

@@ -18,9 +18,9 @@ public:
     void Add(Owner& owner, Callback callback) {
         std::erase_if(listeners, [](const auto& listener) { return !listener->owner; });
         if constexpr (std::is_member_function_pointer_v<Callback>)
-            listeners.push_back(std::make_shared<Listener>(owner, std::bind_front(callback, &owner)));
+            listeners.push_back(std::make_shared<Listener>(Listener{owner, std::bind_front(callback, &owner)}));
         else
-            listeners.push_back(std::make_shared<Listener>(owner, std::move(callback)));
+            listeners.push_back(std::make_shared<Listener>(Listener{owner, std::move(callback)}));
     }
 
     /// Removes every callback of that owner.

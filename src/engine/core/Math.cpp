@@ -40,9 +40,10 @@ Vec3 ToEuler(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const float sinX = std::clamp(-axes[2].y, -1.0f, 1.0f);
     // Looking straight up or down, y and z turn about the same line: y takes it all.
-    const Vec3 radians = std::abs(sinX) > 0.99999f ? Vec3(std::asin(sinX), std::atan2(-axes[0].z, axes[0].x), 0)
-                                                   : Vec3(std::asin(sinX), std::atan2(axes[2].x, axes[2].z),
-                                                          std::atan2(axes[0].y, axes[1].y));
+    const bool vertical = std::abs(sinX) > 0.99999f;
+    const float y = vertical ? std::atan2(-axes[0].z, axes[0].x) : std::atan2(axes[2].x, axes[2].z);
+    const float z = vertical ? 0 : std::atan2(axes[0].y, axes[1].y);
+    const Vec3 radians(std::asin(sinX), y, z);
     return glm::mod(glm::degrees(radians) + 360.0f, 360.0f);
 }
 

@@ -41,7 +41,7 @@ float ScaleOf(const Transform& transform) {
 void ParticleEmitter::Play() {
     emitting = true;
     burstDue = true;
-    time = -settings.delay;
+    time = 0;
     owed = 0;
     lastOrigin.reset();
 }
@@ -82,8 +82,6 @@ void ParticleEmitter::Move(float seconds) {
 
 int ParticleEmitter::TakeDue(float seconds, float travelled) {
     time += seconds;
-    if (time < 0)
-        return 0;
     owed = std::min(owed + settings.rate * seconds + settings.ratePerUnit * travelled, mostPerFrame);
     const int streamed = static_cast<int>(owed);
     owed -= static_cast<float>(streamed);
@@ -136,12 +134,10 @@ void ParticleEmitter::Paint(DrawList& list, const Projection& view, const Transf
                                  : Projection{view.x * scale, view.y * scale, view.Point(transform.Position())};
     const Sprite& sprite = *settings.sprite;
     const Rect rect = sprite.LocalRect();
-    Brush brush{.additive = settings.additive, .borderScale = 0};
+    Brush brush{.borderScale = 0};
 
     for (const Particle& particle : particles) {
         Vec2 right = particle.rotation != 0 ? UnitVector(particle.rotation) : Vec2(1, 0);
-        if (settings.alignToMotion && particle.velocity != Vec2(0))
-            right = Turned(right, Normalized(Vec2(particle.velocity.y, -particle.velocity.x)));
         right *= particle.size * particle.scale * settings.sizeOverLife.At(particle.life) / sprite.size.x;
         brush.color = tint * particle.color * settings.colorOverLife.At(particle.life);
         list.AddSprite(sprite, {space.Vector(right), space.Vector({-right.y, right.x}), space.Point(particle.position)},

@@ -40,10 +40,7 @@ struct ParticleSettings {
     enum class Space { Local, World };
 
     const Sprite* sprite = nullptr;
-    bool additive = false;
 
-    /// Seconds from playing to the first particle.
-    float delay = 0;
     /// Particles at the start of each cycle.
     int burst = 0;
     /// Particles a second.
@@ -75,8 +72,6 @@ struct ParticleSettings {
     /// Degrees, and degrees a second.
     Spread rotation = 0;
     Spread spin = 0;
-    /// Turns the sprite's top the way the particle moves.
-    bool alignToMotion = false;
 
     Color color = Color::white;
     /// When set, each particle takes a colour between the two.

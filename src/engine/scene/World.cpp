@@ -77,6 +77,7 @@ void World::Schedule(Component& component) {
 
 void World::StartNewcomers() {
     std::size_t kept = 0;
+    // By index: a `Start` may add newcomers.
     for (std::size_t i = 0; i < newcomers.size(); ++i) {
         Component* component = newcomers[i].Get();
         if (!component)
@@ -132,6 +133,7 @@ void World::EndFrame() {
 
 // Everything doomed together hears of it before any of it is deleted.
 void World::DestroyDoomed() {
+    // By index: a callback may doom more.
     for (std::size_t i = 0; i < doomed.size(); ++i)
         if (GameObject* object = doomed[i].Get())
             object->NotifyDestroyed();

@@ -51,10 +51,6 @@ std::string Serialise() {
 
 } // namespace
 
-bool HasKey(const std::string& key) {
-    return values.contains(key);
-}
-
 int GetInt(const std::string& key, int fallback) {
     return Get(key, fallback);
 }

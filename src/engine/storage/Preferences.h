@@ -6,7 +6,6 @@
 /// A damaged store reads as empty, and a key that holds the other type reads as missing.
 namespace fk::preferences {
 
-bool HasKey(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 

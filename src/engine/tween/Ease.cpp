@@ -48,7 +48,6 @@ float Evaluate(Ease ease, float t) {
         return Clamp01(t);
     switch (ease) {
     case Ease::Linear: break;
-    case Ease::InSine: return Sine(t);
     case Ease::OutSine: return Out(Sine, t);
     case Ease::InOutSine: return InOut(Sine, t);
     case Ease::InQuad: return Quad(t);
@@ -56,11 +55,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutQuad: return InOut(Quad, t);
     case Ease::InCubic: return Cubic(t);
     case Ease::OutCubic: return Out(Cubic, t);
-    case Ease::InOutCubic: return InOut(Cubic, t);
-    case Ease::InExpo: return Expo(t);
-    case Ease::OutExpo: return Out(Expo, t);
     case Ease::InOutExpo: return InOut(Expo, t);
-    case Ease::InCirc: return Circ(t);
     case Ease::OutCirc: return Out(Circ, t);
     case Ease::InOutCirc: return InOut(Circ, t);
     case Ease::InBack: return Back(t);

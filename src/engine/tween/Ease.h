@@ -4,7 +4,6 @@ namespace fk {
 
 enum class Ease {
     Linear,
-    InSine,
     OutSine,
     InOutSine,
     InQuad,
@@ -12,11 +11,7 @@ enum class Ease {
     InOutQuad,
     InCubic,
     OutCubic,
-    InOutCubic,
-    InExpo,
-    OutExpo,
     InOutExpo,
-    InCirc,
     OutCirc,
     InOutCirc,
     InBack,

@@ -132,12 +132,6 @@ Tween Tween::Id(TweenId id) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(Callback callback) const {
-    if (state)
-        state->onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween Tween::OnComplete(Callback callback) const {
     if (state)
         state->onComplete = std::move(callback);

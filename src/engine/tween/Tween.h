@@ -45,7 +45,6 @@ public:
     /// Runs on real time, and so through a pause.
     Tween Unscaled(bool unscaled = true) const;
     Tween Id(TweenId id) const;
-    Tween OnUpdate(Callback callback) const;
     Tween OnComplete(Callback callback) const;
 
     void Pause() const;

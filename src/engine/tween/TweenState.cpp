@@ -29,9 +29,6 @@ void TweenState::Seek(double time, Callbacks callbacks) {
     loop = reached;
     const float share = finished ? 1 : static_cast<float>(time / duration - loop);
     Show(isBackwards() ? 1 - share : share, callbacks);
-
-    if (onUpdate && !ended)
-        onUpdate();
 }
 
 void TweenState::Show(float share, Callbacks callbacks) {

@@ -34,7 +34,6 @@ struct TweenState : Object {
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     std::function<tween::Step()> begin;
-    Tween::Callback onUpdate;
     Tween::Callback onComplete;
 
     /// In order of their start.

@@ -57,6 +57,9 @@ struct Punch {
     float elasticity = 1;
 };
 
+/// A single swing.
+inline constexpr Punch outAndBack{.vibrato = 0, .elasticity = 0};
+
 Tween PunchPosition(Transform& target, Vec3 amount, float duration, Punch punch = {});
 Tween PunchRotation(Transform& target, Vec3 degrees, float duration, Punch punch = {});
 Tween PunchScale(Transform& target, Vec3 amount, float duration, Punch punch = {});

@@ -7,6 +7,7 @@
 #include "engine/ui/RectClip.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace fk {
 namespace {

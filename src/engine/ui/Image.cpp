@@ -4,6 +4,7 @@
 #include "engine/ui/Effects.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace fk {
 namespace {
@@ -130,11 +131,6 @@ const Sprite* PlainSprite() {
 }
 
 } // namespace
-
-void Image::SetNativeSize() {
-    if (sprite)
-        rectTransform().SetSize(sprite->size);
-}
 
 void Image::Paint(DrawList& list, const Projection& view, Color tint) {
     const Sprite* shown = sprite ? sprite : PlainSprite();

@@ -19,9 +19,6 @@ public:
 
     explicit Image(const Sprite* sprite = nullptr, Color tint = Color::white) : sprite(sprite) { color = tint; }
 
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
-
     void Paint(DrawList& list, const Projection& view, Color tint) override;
 };
 

@@ -31,7 +31,7 @@ GameObject& CreateStretched(GameObject& parent, std::string name, Padding margin
 std::vector<RectTransform*> LayoutGroup::Members() const {
     std::vector<RectTransform*> members;
     for (const auto& child : gameObject().Children())
-        if (child->IsActiveSelf() && !child->IsDoomed() && !child->GetComponent<IgnoreLayout>())
+        if (child->IsActiveSelf() && !child->IsDoomed())
             if (auto* rect = dynamic_cast<RectTransform*>(&child->transform()))
                 members.push_back(rect);
     return members;
@@ -41,8 +41,6 @@ Rect LayoutGroup::MakeRoom(Vec2 contentSize) {
     RectTransform& rect = RectOf(*this);
     const Vec2 before{padding.left, padding.bottom};
     const Vec2 needed = contentSize + before + Vec2(padding.right, padding.top);
-    if (fitWidth)
-        rect.SetWidth(needed.x);
     if (fitHeight)
         rect.SetHeight(needed.y);
     const Vec2 corner = rect.LocalRect().min + before + (rect.Size() - needed) * alignment;

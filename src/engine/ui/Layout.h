@@ -39,8 +39,7 @@ public:
     Padding padding;
     /// Where the children sit in the room there is, from (0, 0) at the lower left to (1, 1).
     Vec2 alignment{0.5f};
-    // Whether the rectangle takes the size of its content.
-    bool fitWidth = false;
+    /// Whether the rectangle takes the height of its content.
     bool fitHeight = false;
 
 protected:
@@ -76,9 +75,6 @@ public:
 
     void Arrange() override;
 };
-
-/// Keeps its object out of the parent's layout group: a background, or a badge on a corner.
-class IgnoreLayout final : public Component {};
 
 namespace ui {
 

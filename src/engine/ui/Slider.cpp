@@ -8,7 +8,6 @@ void Slider::SetValue(float share) {
     switch (direction) {
     case Direction::LeftToRight: span.max.x = value; break;
     case Direction::RightToLeft: span.min.x = 1 - value; break;
-    case Direction::BottomToTop: span.max.y = value; break;
     case Direction::TopToBottom: span.min.y = 1 - value; break;
     }
     fill->SetAnchors(span.min, span.max);

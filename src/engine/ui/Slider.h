@@ -7,7 +7,7 @@ namespace fk {
 /// A gauge: it stretches `fill` over a share of the fill's parent. The player does not move it.
 class Slider final : public Component {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    enum class Direction { LeftToRight, RightToLeft, TopToBottom };
 
     Ref<RectTransform> fill;
     Direction direction = Direction::LeftToRight;

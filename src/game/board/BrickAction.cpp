@@ -1,25 +1,19 @@
 #include "game/board/BrickAction.h"
 
-#include "game/board/GameManager.h"
 #include "game/board/SequencerItem.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/ExperienceManager.h"
 #include "game/core/OrvaneLogger.h"
 #include "game/core/R.h"
 #include "game/progress/StatsManager.h"
 #include "game/ui/currency/Bank.h"
-#include "game/ui/screens/MenuTop.h"
-#include "game/ui/screens/UIManager.h"
 
 #include <fmt/core.h>
 
 namespace fk {
 
 namespace {
-
-BattleManager& Battle() {
-    return *R::get->game->battleManager;
-}
 
 const StatsManager& Stats() {
     return *R::get->statsManager;
@@ -33,12 +27,12 @@ void GainCurrency(const SequencerItem& brick) {
     const SpawnCurrencyData& gain = brick.Data()->CurrencyData;
     const float amount = gain.GetCurrencyValue(TrackLevel(brick));
     const int count = Stats().GetIntValue(amount, StatType::GoldGained, {.item = &brick});
-    R::get->ui->menuTop->bank->ShowCurrencyFX(gain.currency, brick.transform().Position(), count);
+    battle::TopBank().ShowCurrencyFX(gain.currency, brick.transform().Position(), count);
 }
 
 bool HealBase(const SequencerItem& brick) {
     const float amount = brick.Data()->HealData.GetHealValue(TrackLevel(brick));
-    return Battle().PlayerHeal(Stats().GetIntValue(amount, StatType::PlayerHPHeal, {.item = &brick}));
+    return battle::Field().PlayerHeal(Stats().GetIntValue(amount, StatType::PlayerHPHeal, {.item = &brick}));
 }
 
 void GainExperience(const SequencerItem& brick) {
@@ -53,14 +47,15 @@ bool StrikeArea(const SequencerItem& brick) {
     const AoEData& strike = brick.Data()->AoEData;
     const float size =
         Stats().GetValue(strike.GetAOESize(TrackLevel(brick)), StatType::AOESize, {.isAOE = true, .item = &brick});
-    return Battle().StartAoE(brick.transform().Position(), {.source = &brick,
-                                                            .fxPrefab = strike.fx,
-                                                            .baseDamage = strike.baseDamage,
-                                                            .aoeSize = size,
-                                                            .kickback = strike.kickback,
-                                                            .burn = strike.burn,
-                                                            .poison = strike.poison,
-                                                            .stun = strike.stun});
+    const AreaStrike area{.source = &brick,
+                          .fxPrefab = strike.fx,
+                          .baseDamage = strike.baseDamage,
+                          .aoeSize = size,
+                          .kickback = strike.kickback,
+                          .burn = strike.burn,
+                          .poison = strike.poison,
+                          .stun = strike.stun};
+    return battle::Field().StartAoE(brick.transform().Position(), area);
 }
 
 } // namespace
@@ -70,20 +65,22 @@ bool FireBrickAction(const SequencerItem& brick) {
     const Vec3 from = brick.transform().Position();
     switch (data.actionType) {
     case ItemActionType::Summon:
-    case ItemActionType::SummonObject: return Battle().SpawnFromSequencer(data.UnitToSummon, from) != nullptr;
+    case ItemActionType::SummonObject: return battle::Field().SpawnFromSequencer(data.UnitToSummon, from) != nullptr;
     case ItemActionType::Projectile:
-        return Battle().ThrowProjectile(from, data.projectileTargetFaction, data.ProjectileData, brick);
+        return battle::Field().ThrowProjectile(from, data.projectileTargetFaction, data.ProjectileData, brick);
     case ItemActionType::Currency: GainCurrency(brick); return true;
     case ItemActionType::Heal: return HealBase(brick);
     case ItemActionType::XP: GainExperience(brick); return true;
     case ItemActionType::Cloning:
-        return Battle().ThrowCloningProjectile(from, Faction::Player, data.CloningData, brick);
+        return battle::Field().ThrowCloningProjectile(from, Faction::Player, data.CloningData, brick);
     case ItemActionType::AoE: return StrikeArea(brick);
     case ItemActionType::BoostUnitSpeed:
-        return Battle().ThrowBoostProjectile(from, Faction::Player, data.BoostData, brick);
-    case ItemActionType::Kill: return Battle().Kill(from, data.KillData, data);
-    case ItemActionType::Stim: return Battle().ThrowStimProjectile(from, Faction::Player, data.StimData, brick);
-    case ItemActionType::Shockwave: Battle().ThrowShockvave(Faction::Player, data.ShockwaveData, brick); return false;
+        return battle::Field().ThrowBoostProjectile(from, Faction::Player, data.BoostData, brick);
+    case ItemActionType::Kill: return battle::Field().Kill(from, data.KillData, data);
+    case ItemActionType::Stim: return battle::Field().ThrowStimProjectile(from, Faction::Player, data.StimData, brick);
+    case ItemActionType::Shockwave:
+        battle::Field().ThrowShockvave(Faction::Player, data.ShockwaveData, brick);
+        return false;
     case ItemActionType::Undefined: break;
     }
     return false;

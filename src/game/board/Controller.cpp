@@ -9,6 +9,7 @@
 #include "game/board/ExtraSlot.h"
 #include "game/board/LootManager.h"
 #include "game/board/SequencerItem.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/core/OrvaneLogger.h"
 #include "game/ui/popups/TrackDetailsPopup.h"
@@ -44,7 +45,7 @@ void Controller::OnWin() {
 }
 
 void Controller::OnLose() {
-    analytics::LevelEnded(/*success=*/false, R::get->game->battleManager->waveIndex, R::get->currentLevel);
+    analytics::LevelEnded(/*success=*/false, battle::Field().waveIndex, R::get->currentLevel);
 }
 
 void Controller::Update() {
@@ -71,7 +72,7 @@ void Controller::ReadDebugKeys() {
         R::get->economyManager->AddCurrency(CurrencyType::Ingame, 100, PlacementTransaction::Cheat,
                                             /*shouldAnalytics=*/false);
     if (input::KeyPressed('n') && R::get->game->phase == Phase::Battle)
-        R::get->game->battleManager->DebugInterruptAndFinishWave();
+        battle::Field().DebugInterruptAndFinishWave();
 #endif
 }
 

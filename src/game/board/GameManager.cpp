@@ -8,6 +8,7 @@
 #include "game/board/Controller.h"
 #include "game/board/LootManager.h"
 #include "game/combat/BackgroundManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/core/ReloadSceneSettings.h"
 #include "game/data/GameSettings.h"
@@ -25,10 +26,6 @@
 namespace fk {
 
 namespace {
-
-MenuIngame& Hud() {
-    return *R::get->ui->menuIngame;
-}
 
 int EnergyForWave(int waveIndex) {
     return R::get->GS->energyGainPerWave + R::get->GS->energyIncreasePerWave * waveIndex;
@@ -71,7 +68,7 @@ void GameManager::Init() {
 void GameManager::StartGame() {
     analytics::LevelStarted(R::get->currentLevel);
     R::get->ui->menuStart->Hide();
-    Hud().Show();
+    battle::Hud().Show();
     StartLootPhase();
     isOn = true;
 }
@@ -80,7 +77,7 @@ void GameManager::StartLootPhase() {
     phase = Phase::Loot;
     lootManager->RecalculateSpawnRarities();
     lootManager->Reroll(/*isReroll=*/false);
-    Hud().UpdateRerollPrice();
+    battle::Hud().UpdateRerollPrice();
     StartRoutine(BringInLoot());
 }
 
@@ -98,7 +95,7 @@ Routine GameManager::BringInLoot() {
         co_return;
     if (afterWave && !lootManager->SellingZoneShown) {
         lootManager->ShowLoot();
-        Hud().ShowLootUI();
+        battle::Hud().ShowLootUI();
     }
     MoveCameraForCurrentPhase();
 }
@@ -115,7 +112,7 @@ void GameManager::StartNextWave() {
     if (!isOn || phase == Phase::Battle)
         return;
     phase = Phase::Battle;
-    Hud().HideLootUI();
+    battle::Hud().HideLootUI();
     lootManager->ThrowAwayCurrentLoot();
     lootManager->HideLoot();
     StartRoutine(StartWaveAfter(MoveCameraForCurrentPhase()));
@@ -144,8 +141,8 @@ Routine GameManager::WaitForWinAnimationToComplete(int waveIndex, std::function<
     StartRoutine(AnimShowEndOfWave(energy, coins, /*initialDelay=*/0));
 
     co_await Seconds(0.5f);
-    Bank& bank = *R::get->ui->menuTop->bank;
-    const EndOfWavePanel& panel = *Hud().endOfWavePanel;
+    Bank& bank = battle::TopBank();
+    const EndOfWavePanel& panel = *battle::Hud().endOfWavePanel;
     bank.ShowCurrencyFX(CurrencyType::Energy, panel.energyText->transform().Position(), energy, {.fromUI = true});
     bank.ShowCurrencyFX(CurrencyType::Ingame, panel.ingameText->transform().Position(), coins, {.fromUI = true});
 
@@ -156,7 +153,7 @@ Routine GameManager::WaitForWinAnimationToComplete(int waveIndex, std::function<
 
 Routine GameManager::AnimShowEndOfWave(int energyCount, int coinCount, float initialDelay) {
     co_await Seconds(initialDelay);
-    EndOfWavePanel& panel = *Hud().endOfWavePanel;
+    EndOfWavePanel& panel = *battle::Hud().endOfWavePanel;
     panel.Show();
     panel.energyText->text = fmt::format("{}<sprite name=Energy>", energyCount);
     panel.ingameText->text = fmt::format("{}<sprite name=Ingame>", coinCount);
@@ -195,7 +192,7 @@ void GameManager::Lose() {
 void GameManager::StopPlay() {
     isOn = false;
     sequencerManager->StopPlaying();
-    Hud().Hide();
+    battle::Hud().Hide();
 }
 
 } // namespace fk

@@ -5,6 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/board/BoardAccess.h"
 #include "game/board/SequencerItem.h"
+#include "game/core/Lists.h"
+#include "game/data/ColorScheme.h"
 #include "game/data/GameSettings.h"
 #include "game/progress/StatsManager.h"
 
@@ -52,7 +54,7 @@ void GridSlot::SetDotted(bool value) {
 
 SequencerItem* GridSlot::Occupant() const {
     for (const Ref<SequencerItem>& item : board::Grid().CurrentItems)
-        if (std::ranges::any_of(item->SlotsTaken, [this](const auto& slot) { return slot.Get() == this; }))
+        if (Contains(item->SlotsTaken, *this))
             return item.Get();
     return nullptr;
 }

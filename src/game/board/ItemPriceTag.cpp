@@ -4,8 +4,8 @@
 #include "game/board/BoardAccess.h"
 #include "game/board/Draggable.h"
 #include "game/core/EventManager.h"
+#include "game/data/ColorScheme.h"
 #include "game/data/EnumNames.h"
-#include "game/data/GameSettings.h"
 
 #include <fmt/core.h>
 

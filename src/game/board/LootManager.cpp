@@ -10,7 +10,9 @@
 #include "game/board/ExtraSlot.h"
 #include "game/board/ItemPriceTag.h"
 #include "game/board/SequencerItem.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
+#include "game/core/Lists.h"
 #include "game/core/OrvaneLogger.h"
 #include "game/core/U.h"
 #include "game/data/EnumNames.h"
@@ -18,8 +20,6 @@
 #include "game/progress/ProgressTrackManager.h"
 #include "game/ui/currency/Bank.h"
 #include "game/ui/screens/MenuIngame.h"
-#include "game/ui/screens/MenuTop.h"
-#include "game/ui/screens/UIManager.h"
 
 #include <fmt/core.h>
 
@@ -32,7 +32,7 @@ constexpr float rowDropWhileSelling = 20;
 constexpr float sellingZoneRise = 6.5f;
 
 int WaveIndex() {
-    return R::get->game->battleManager->waveIndex;
+    return battle::Field().waveIndex;
 }
 
 bool IsSummon(const ItemData* item) {
@@ -137,7 +137,7 @@ std::vector<const ItemData*> LootManager::DrawOffer() const {
 
 bool LootManager::CanDrawSummon() const {
     return std::ranges::any_of(unlockedItems, [this](const ItemData* item) {
-        return IsSummon(item) && std::ranges::count(spawnableRaritiesWithProbas, item->Rarity) > 0;
+        return IsSummon(item) && Contains(spawnableRaritiesWithProbas, item->Rarity);
     });
 }
 
@@ -245,7 +245,7 @@ void LootManager::ShowSellingZone() {
     SlideTo(*sellingZone, sellingZoneBaseYPos + sellingZoneRise);
     if (const Draggable* held = board::Controls().DraggedItem())
         sellForXTxt->text = fmt::format(R"(Sell for {} <sprite name="Ingame">)", held->ResellPrice());
-    R::get->ui->menuIngame->HideLootUI();
+    battle::Hud().HideLootUI();
     LowerRow(rowDropWhileSelling);
     SellingZoneShown = true;
 }
@@ -255,7 +255,7 @@ void LootManager::HideSellingZone() {
         return;
     SlideTo(*sellingZone, sellingZoneBaseYPos);
     if (R::get->game->phase == Phase::Loot) {
-        R::get->ui->menuIngame->ShowLootUI();
+        battle::Hud().ShowLootUI();
         LowerRow(0);
     }
     SellingZoneShown = false;
@@ -270,7 +270,7 @@ void LootManager::SellItem(Draggable& piece) {
     OrvaneLogger::Log("selling " + piece.name(), LogCategory::System);
     const Vec2 zone = R::get->mainCamera->WorldToScreenPoint(sellingZone->transform().Position());
     const Vec3 coinsFrom(zone.x, screenSize.y - zone.y, 0);
-    R::get->ui->menuTop->bank->ShowCurrencyFX(CurrencyType::Ingame, coinsFrom, piece.ResellPrice(), {.fromUI = true});
+    battle::TopBank().ShowCurrencyFX(CurrencyType::Ingame, coinsFrom, piece.ResellPrice(), {.fromUI = true});
     RemoveItemFromLoot(piece);
     piece.gameObject().Destroy();
 }

@@ -6,20 +6,12 @@
 #include "game/board/Fret.h"
 #include "game/board/GridSlot.h"
 #include "game/board/SequencerItem.h"
+#include "game/core/Lists.h"
 #include "game/core/OrvaneLogger.h"
 #include "game/data/GameSettings.h"
 #include "game/progress/StatsManager.h"
 
 namespace fk {
-
-namespace {
-
-template <class T>
-bool Contains(const std::vector<Ref<T>>& list, const T& wanted) {
-    return std::ranges::any_of(list, [&](const Ref<T>& entry) { return entry.Get() == &wanted; });
-}
-
-} // namespace
 
 void Playhead::Init(DirectionType sweep) {
     direction = sweep;

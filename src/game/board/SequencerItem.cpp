@@ -10,11 +10,12 @@
 #include "game/board/Fret.h"
 #include "game/board/GridSlot.h"
 #include "game/board/LootManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/core/FX.h"
+#include "game/core/Lists.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/screens/MenuIngame.h"
-#include "game/ui/screens/UIManager.h"
 #include "game/ui/widgets/FloatingTextManager.h"
 
 namespace fk {
@@ -151,7 +152,7 @@ int SequencerItem::ResellPrice() const {
 }
 
 bool SequencerItem::IsPlaced() const {
-    return std::ranges::any_of(board::Grid().CurrentItems, [this](const auto& item) { return item.Get() == this; });
+    return Contains(board::Grid().CurrentItems, *this);
 }
 
 void SequencerItem::SetSlotsTaken(std::vector<Ref<GridSlot>> slots, Ref<GridSlot> originSlot) {
@@ -209,9 +210,9 @@ void SequencerItem::LevelUp() {
 
     // Completed, as a punch cut short would leave the brick swollen or askew.
     tween::Complete(transform());
-    R::get->ui->menuIngame->floatingTextManager->ShowFloatingText(transform().Position(), "Level " + levelTextStr(),
-                                                                  FloatingTextType::Normal);
-    tween::PunchScale(transform(), 0.1f, 0.15f, {.vibrato = 0, .elasticity = 0});
+    battle::Hud().floatingTextManager->ShowFloatingText(transform().Position(), "Level " + levelTextStr(),
+                                                        FloatingTextType::Normal);
+    tween::PunchScale(transform(), 0.1f, 0.15f, tween::outAndBack);
     mergeFX->Hide();
     mergeFX->Show();
 }
@@ -260,7 +261,7 @@ void SequencerItem::OnPlayheadExit() {
 void SequencerItem::OnPlayedChildFret() {
     AnimatePress();
     if (FireBrickAction(*this) && data->cursed)
-        R::get->game->battleManager->ApplyCurse();
+        battle::Field().ApplyCurse();
 }
 
 void SequencerItem::AnimatePress() {

@@ -29,6 +29,7 @@
 
 #include <fmt/core.h>
 
+#include <iterator>
 #include <stdexcept>
 
 namespace fk {

@@ -3,7 +3,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/board/GameManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/core/R.h"
 #include "game/core/U.h"
@@ -29,7 +29,7 @@ void BackgroundManager::StartMove() {
     tween::MoveY(transform(), transform().Position().y - distance, MoveDuration)
         .Eased(Ease::InOutQuad)
         .OnComplete([this] { EndStop(); });
-    bossRef->SetPosition({0, distance + R::get->game->battleManager->maxYPos - bossBelowFieldTop, 0});
+    bossRef->SetPosition({0, distance + battle::Field().maxYPos - bossBelowFieldTop, 0});
 }
 
 void BackgroundManager::Update() {

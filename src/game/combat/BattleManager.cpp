@@ -244,7 +244,7 @@ void BattleManager::ApplyCurse() {
 void BattleManager::OnPlayerHPChanged() {
     playerHeartsText->text = std::to_string(std::max(playerHP, 0));
     tween::Complete(playerHeartsText->transform());
-    tween::PunchScale(playerHeartsText->transform(), 0.1f, 0.15f, {.vibrato = 0, .elasticity = 0});
+    tween::PunchScale(playerHeartsText->transform(), 0.1f, 0.15f, tween::outAndBack);
     if (playerHP > 0)
         return;
     playerHeartsText->color = Color::red;

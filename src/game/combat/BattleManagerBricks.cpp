@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/board/BoardAccess.h"
 #include "game/board/SequencerItem.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/projectiles/BattleProjectileSupport.h"
 #include "game/combat/projectiles/PiercingProjectiles.h"
 #include "game/combat/units/BattleActor.h"
@@ -14,15 +15,14 @@
 #include "game/data/GameSettings.h"
 #include "game/progress/StatsManager.h"
 #include "game/ui/screens/MenuIngame.h"
-#include "game/ui/screens/UIManager.h"
 #include "game/ui/widgets/FloatingTextManager.h"
 
 namespace fk {
 namespace {
 
 void ShowNoTarget(Vec3 position) {
-    R::get->ui->menuIngame->floatingTextManager->ShowFloatingText(position, "No target", FloatingTextType::NoTarget,
-                                                                  /*delay=*/0, /*uiYOffset=*/0, /*totalDuration=*/1);
+    battle::Hud().floatingTextManager->ShowFloatingText(position, "No target", FloatingTextType::NoTarget,
+                                                        /*delay=*/0, /*uiYOffset=*/0, /*totalDuration=*/1);
 }
 
 void ShowEffect(const Template<GameObject>& effect, Vec3 position) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/board/GameManager.h"
 #include "game/board/LootManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/core/R.h"
 #include "game/data/EnumNames.h"
@@ -26,7 +27,7 @@ const StatSettings& Settings() {
 }
 
 XPUpgradeMenu& Menu() {
-    return *R::get->ui->menuIngame->xpUpgradeMenu;
+    return *battle::Hud().xpUpgradeMenu;
 }
 
 bool LevelIsOn() {
@@ -59,7 +60,7 @@ void ExperienceManager::GainXP(float amount) {
         xpToNextLevel = static_cast<float>(GetXPToNextLevel()) - (currentXP - xpToNextLevel);
         currentXP = 0;
     }
-    BattleManager& battlefield = *R::get->game->battleManager;
+    BattleManager& battlefield = battle::Field();
     battlefield.UpdateXPFill(xpToNextLevel > 0 ? Clamp01(currentXP / xpToNextLevel) : 1, /*instant=*/levelledUp);
     battlefield.AddXPVisualFeedback(amount);
 }
@@ -154,8 +155,7 @@ void ExperienceManager::LevelUpUpgrade(UpgradeType type, const ItemData* itemDat
     if (type != UpgradeType::Heal)
         ++upgradeLevels[GetID(type, itemData)];
     else if (const XPUpgradeData* heal = GetData(type))
-        R::get->game->battleManager->PlayerHeal(
-            R::get->statsManager->GetIntValue(heal->valuePerLevel, StatType::PlayerHPHeal));
+        battle::Field().PlayerHeal(R::get->statsManager->GetIntValue(heal->valuePerLevel, StatType::PlayerHPHeal));
 
     if (std::exchange(pickAwaited, false))
         Menu().Hide(/*instant=*/false, lingerTime);

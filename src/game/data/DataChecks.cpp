@@ -50,8 +50,8 @@ void CheckAction(const DataPlace& place, const BattleActionData& action, int ind
     if (action.type == BattleActionType::MeleeAOE)
         Positive(place["AOERange"], action.AOERange);
     AtLeast(place["attacksBeforeCooldown"], action.attacksBeforeCooldown, 1);
-    place["cantUseWhenActionInCooldown"].Expect(action.cantUseWhenActionInCooldown >= -1 &&
-                                                    action.cantUseWhenActionInCooldown < index,
+    const int blocker = action.cantUseWhenActionInCooldown;
+    place["cantUseWhenActionInCooldown"].Expect(blocker >= -1 && blocker < index,
                                                 "must be -1 or the index of an earlier action");
 
     // The unit's sheet would promise the status.

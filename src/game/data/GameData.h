@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/BattleActorData.h"
+#include "game/data/ColorScheme.h"
 #include "game/data/EconomyData.h"
 #include "game/data/GameSettings.h"
 #include "game/data/ItemData.h"

@@ -12,12 +12,6 @@
 
 namespace fk {
 
-/// The colours that the board and the interface share.
-struct ColorScheme {
-    Color priceTooExpensiveColor = Color::clear;
-    Color slotOnPlayHeadPass = Color::clear;
-};
-
 /// The tuning of status effects.
 struct AlterationsSettings {
     float poisonBaseDamage = 2;

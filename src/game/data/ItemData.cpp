@@ -1,5 +1,7 @@
 #include "game/data/ItemData.h"
 
+#include "game/core/Lists.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -41,7 +43,7 @@ Vec2 CenterOf(const std::vector<Vec2i>& cells) {
 
 void ItemData::AddOriginCell() {
     constexpr Vec2i origin{0, 0};
-    if (std::ranges::count(SlotsTakenPositions, origin) == 0)
+    if (!Contains(SlotsTakenPositions, origin))
         SlotsTakenPositions.push_back(origin);
 }
 

@@ -1,6 +1,6 @@
 // The operations of the definitions that depend on the running game: the save, the selected level or the wave.
 
-#include "game/board/GameManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/core/R.h"
 #include "game/data/EconomyData.h"
@@ -50,7 +50,7 @@ float LevelsSettings::GetEnemyHPBonusForCurrentLevel() const {
 }
 
 float LevelsSettings::GetEnemyHPBonus() const {
-    const int waveIndex = R::get->game->battleManager->waveIndex;
+    const int waveIndex = battle::Field().waveIndex;
     return HealthOfCurrentLevel(*this) *
            curveEnemiesHealthOverLevel.Evaluate(static_cast<float>(waveIndex) / wavesMaxForCurves);
 }

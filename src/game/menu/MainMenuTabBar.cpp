@@ -1,6 +1,7 @@
 #include "game/menu/MainMenuTabBar.h"
 
 #include "engine/ui/UiTweens.h"
+#include "game/core/Lists.h"
 #include "game/core/R.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MainMenuButtonTab.h"
@@ -25,7 +26,7 @@ void MainMenuTabBar::Init() {
         button.Init(tabWidth);
         // Arriving by a swipe acknowledges the badge as well.
         Pager().GetTab(i).onScrollToPanel.Add(*button.notif, &Notification::OnClick);
-        if (std::ranges::count(forceLockTabs, i) > 0)
+        if (Contains(forceLockTabs, i))
             button.Lock();
     }
     _firstTab = listButtonTabs.at(0);

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace fk {
 namespace {
 

@@ -10,9 +10,10 @@
 #include "game/board/Playhead.h"
 #include "game/board/SequencerManager.h"
 #include "scenes/board/Draggables.h"
-#include "scenes/board/Elements.h"
+#include "scenes/board/DrawingOrder.h"
 #include "scenes/combat/Effects.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/theme/WorldPieces.h"
 
 namespace fk {
 

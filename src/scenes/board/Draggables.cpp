@@ -5,8 +5,9 @@
 #include "game/board/Fret.h"
 #include "game/board/SequencerItem.h"
 #include "game/core/FX.h"
-#include "scenes/board/Elements.h"
+#include "scenes/board/DrawingOrder.h"
 #include "scenes/combat/Effects.h"
+#include "scenes/theme/WorldPieces.h"
 
 namespace fk {
 
@@ -61,8 +62,7 @@ SequencerItem& BuildBrick(GameObject& parent) {
     brick.itemIcon->pivot = Vec2(0.5f);
     BuildLevelLabel(brick);
 
-    brick.mergeFX = Node(object, "Merge effect").AddComponent<FX>();
-    brick.mergeFX->fxPrefab = BuildMergeEffect;
+    brick.mergeFX = HoldEffect(Node(object, "Merge effect"), BuildMergeEffect);
     return brick;
 }
 

@@ -162,8 +162,7 @@ void AddPanel(CheatsMenu& menu) {
     menu.menuCont = Blocker(menu, theme::dimmer.WithAlpha(0.75f)).gameObject();
     Image& panel = Surface(*menu.menuCont, "ui/panel", Sized(920, 1500));
     Ribbon(panel, "Cheats", Top(0, 14, 720, 160));
-    BuildIconButton(panel, TopRight(30, 24, theme::iconButtonSize, theme::iconButtonSize + 6), "icons/close", Tone::Red)
-        .callback.Add(menu, &CheatsMenu::HideMenu);
+    BuildCloseButton(panel).callback.Add(menu, &CheatsMenu::HideMenu);
     AddCheats(menu, Form(panel));
 }
 

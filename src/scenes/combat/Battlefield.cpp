@@ -7,8 +7,8 @@
 #include "game/core/FX.h"
 #include "game/core/Map.h"
 #include "scenes/combat/Effects.h"
-#include "scenes/combat/Spots.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/theme/WorldPieces.h"
 
 namespace fk {
 namespace {

@@ -16,7 +16,6 @@ using Shape = Particles::Shape;
 using Space = Particles::Space;
 
 constexpr Color smoke = Color::Hex(0x5a4f6e);
-constexpr Color dust = Color::Hex(0xc9a56b);
 constexpr Color venom = Color::Hex(0x7dea3c);
 constexpr Color shade = Color::Hex(0x8a4fe0);
 
@@ -206,11 +205,14 @@ GameObject& BuildReap(GameObject& parent) {
                    Rising("fx/skull", white, 4, 0.9f, Vec2(1.4f)), scythe});
 }
 
-GameObject& BuildFleeting(GameObject& parent, const Template<GameObject>& build) {
-    constexpr float longestLife = 1;
-    GameObject& effect = build(parent);
-    tween::DelayedCall(effect, longestLife, [&effect] { effect.Destroy(); });
-    return effect;
+/// The same effect, which destroys itself once it has played.
+Template<GameObject> Fleeting(const Template<GameObject>& build) {
+    return [build](GameObject& parent) -> GameObject& {
+        constexpr float longestLife = 1;
+        GameObject& effect = build(parent);
+        tween::DelayedCall(effect, longestLife, [&effect] { effect.Destroy(); });
+        return effect;
+    };
 }
 
 } // namespace
@@ -294,9 +296,10 @@ void AddEffects(TemplateCatalog& catalog) {
     const std::pair<const char*, Template<GameObject>> effects[] = {
         {"slash", BuildSlash},   {"pound", BuildPound}, {"muzzle", BuildMuzzle},
         {"summon", BuildSummon}, {"clone", BuildClone}, {"lightning", BuildLightning},
-        {"meteor", BuildMeteor}, {"reap", BuildReap},   {"blast", BuildBlastEffect}};
+        {"meteor", BuildMeteor}, {"reap", BuildReap},   {"blast", BuildBlastEffect},
+    };
     for (const auto& [id, build] : effects)
-        catalog.effects[id] = std::bind(BuildFleeting, std::placeholders::_1, build);
+        catalog.effects[id] = Fleeting(build);
 }
 
 } // namespace fk

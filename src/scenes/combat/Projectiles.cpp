@@ -9,8 +9,8 @@
 #include "game/data/TemplateCatalog.h"
 #include "game/ui/widgets/SpriteLookForwardUtil.h"
 #include "scenes/combat/Effects.h"
-#include "scenes/combat/Spots.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/theme/WorldPieces.h"
 
 #include <functional>
 
@@ -36,6 +36,16 @@ GameObject& BuildFieryHit(GameObject& parent, Color /*color*/) {
     return BuildBlastEffect(parent);
 }
 
+Template<GameObject> HitOf(const Look& look) {
+    return [build = look.hit, color = look.color](GameObject& parent) -> GameObject& { return build(parent, color); };
+}
+
+Template<GameObject> TrailOf(const Look& look) {
+    return [color = look.color, width = look.trailWidth](GameObject& parent) -> GameObject& {
+        return BuildTrailEffect(parent, color, width);
+    };
+}
+
 Transform& BuildPicture(GameObject& projectile, const Look& look) {
     constexpr Sorting overTrail{SortingLayer::Effects, 1};
     GameObject& visual = projectile.CreateChild("Visual");
@@ -57,16 +67,14 @@ Transform& BuildShadow(GameObject& bomb) {
 
 template <class Kind>
 Kind& BuildProjectile(GameObject& parent, const Look& look) {
-    using std::placeholders::_1;
     GameObject& root = parent.CreateChild(look.name);
     auto& projectile = root.AddComponent<Kind>();
     root.AddComponent<SortingGroup>(Sorting{SortingLayer::Effects});
     projectile.visualCont = BuildPicture(root, look);
     if (look.hit)
-        projectile.hitFX = HoldEffect(Spot(root, "Hit"), std::bind(look.hit, _1, look.color));
+        projectile.hitFX = HoldEffect(Spot(root, "Hit"), HitOf(look));
     if (look.trailWidth > 0)
-        projectile.trail =
-            HoldEffect(Spot(root, "Trail"), std::bind(BuildTrailEffect, _1, look.color, look.trailWidth));
+        projectile.trail = HoldEffect(Spot(root, "Trail"), TrailOf(look));
     if constexpr (std::same_as<Kind, BattleProjectileBomb>)
         projectile.shadow = BuildShadow(root);
     return projectile;
@@ -74,7 +82,7 @@ Kind& BuildProjectile(GameObject& parent, const Look& look) {
 
 template <class Kind>
 Template<Kind> TemplateOf(const Look& look) {
-    return std::bind(BuildProjectile<Kind>, std::placeholders::_1, look);
+    return [look](GameObject& parent) -> Kind& { return BuildProjectile<Kind>(parent, look); };
 }
 
 template <class Kind = BattleProjectileOffensive>
@@ -93,7 +101,6 @@ void AddSupport(TemplateCatalog& catalog, const std::string& name, Color color) 
 void AddProjectiles(TemplateCatalog& catalog) {
     using namespace theme;
     constexpr Color hexPurple = Color::Hex(0xb455f0);
-    constexpr Color dust = Color::Hex(0xc9a56b);
 
     AddOffensive(catalog, {.name = "arrow"});
     AddOffensive(catalog, {.name = "dark_arrow", .color = red});

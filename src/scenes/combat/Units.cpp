@@ -8,8 +8,8 @@
 #include "game/data/TemplateCatalog.h"
 #include "game/ui/widgets/BetterFillBar.h"
 #include "scenes/combat/Effects.h"
-#include "scenes/combat/Spots.h"
-#include "scenes/theme/Widgets.h"
+#include "scenes/theme/Gauges.h"
+#include "scenes/theme/WorldPieces.h"
 
 #include <functional>
 #include <span>
@@ -172,7 +172,8 @@ void AddCast(TemplateCatalog& catalog, std::span<const Figure> cast, std::initia
         for (const char* rank : ranks) {
             const std::string name = std::string(figure.name) + rank;
             const Role role{figure, name, FindSprite("units/" + name), barColor};
-            catalog.units[name] = {.build = std::bind(BuildUnit, std::placeholders::_1, role), .sprite = role.picture};
+            const auto build = [role](GameObject& parent) -> BattleActor& { return BuildUnit(parent, role); };
+            catalog.units[name] = {.build = build, .sprite = role.picture};
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "scenes/hud/DetailsPopup.h"
 
 #include "game/ui/widgets/TrackBlockUI.h"
+#include "scenes/theme/BrickPicture.h"
 #include "scenes/theme/Popups.h"
-#include "scenes/theme/Widgets.h"
 
 namespace fk {
 namespace {

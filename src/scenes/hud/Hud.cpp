@@ -11,8 +11,10 @@
 #include "scenes/hud/LevelPopups.h"
 #include "scenes/hud/LevelUpMenu.h"
 #include "scenes/hud/TopBar.h"
-#include "scenes/theme/Covers.h"
-#include "scenes/theme/Widgets.h"
+#include "scenes/theme/Gauges.h"
+#include "scenes/theme/LoadingCover.h"
+#include "scenes/theme/Messages.h"
+#include "scenes/theme/Tutorials.h"
 
 namespace fk {
 namespace {

@@ -3,7 +3,8 @@
 #include "game/ui/currency/Bank.h"
 #include "game/ui/screens/WaveProgressPanel.h"
 #include "scenes/theme/Buttons.h"
-#include "scenes/theme/Widgets.h"
+#include "scenes/theme/Currencies.h"
+#include "scenes/theme/Gauges.h"
 
 namespace fk {
 namespace {

@@ -7,8 +7,9 @@
 #include "game/ui/buttons/CallbackOnMouseDown.h"
 #include "game/ui/currency/GenericCurrencyCartel.h"
 #include "game/ui/widgets/TrackBlockUI.h"
+#include "scenes/theme/BrickPicture.h"
 #include "scenes/theme/Buttons.h"
-#include "scenes/theme/Widgets.h"
+#include "scenes/theme/Currencies.h"
 
 namespace fk {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/ui/widgets/OpaqueScreen.h"
 #include "scenes/menu/ProgressTrackGift.h"
 #include "scenes/theme/Buttons.h"
-#include "scenes/theme/Widgets.h"
+#include "scenes/theme/Gauges.h"
 
 namespace fk {
 namespace {

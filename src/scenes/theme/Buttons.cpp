@@ -82,6 +82,11 @@ ButtonCool& BuildIconButton(Parent parent, Place place, std::string icon, Tone t
     return BuildButton(parent, place, {.icon = std::move(icon), .tone = tone});
 }
 
+ButtonCool& BuildCloseButton(Parent panel) {
+    const Place corner = TopRight(30, 24, theme::iconButtonSize, theme::iconButtonSize + 6);
+    return BuildIconButton(panel, corner, "icons/close", Tone::Red);
+}
+
 ButtonPurchase& BuildPurchaseButton(Parent parent, Place place, const ButtonLook& look) {
     const World::Wiring wiring;
     auto& button = Assemble<ButtonPurchase>(parent, place, look);

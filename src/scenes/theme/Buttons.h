@@ -23,6 +23,8 @@ struct ButtonLook {
 
 ButtonCool& BuildButton(Parent parent, Place place, const ButtonLook& look);
 ButtonCool& BuildIconButton(Parent parent, Place place, std::string icon, Tone tone = Tone::Violet);
+/// The red cross on a panel's top right corner.
+ButtonCool& BuildCloseButton(Parent panel);
 /// Its click is bound to `OnClickPurchase`, and its owner sets the price. With a badge, it calls for a press only
 /// while the badge shows.
 ButtonPurchase& BuildPurchaseButton(Parent parent, Place place, const ButtonLook& look);

@@ -21,9 +21,12 @@ std::string_view SlabSprite(Tone tone) {
 }
 
 TextAlign AlignOf(Justify justify) {
-    return justify == Justify::Left    ? TextAlign::Left
-           : justify == Justify::Right ? TextAlign::Right
-                                       : TextAlign::Center;
+    switch (justify) {
+    case Justify::Left: return TextAlign::Left;
+    case Justify::Right: return TextAlign::Right;
+    case Justify::Centre: break;
+    }
+    return TextAlign::Center;
 }
 
 float FractionOf(Justify justify) {

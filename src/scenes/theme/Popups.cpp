@@ -16,8 +16,7 @@ Label& Title(RectTransform& panel, const std::string& title) {
 
 void AddCloseButtons(PopupBase& popup, const PopupLook& look) {
     PopupRefHolder& refs = *popup.refHolder;
-    const Place corner = TopRight(30, 24, theme::iconButtonSize, theme::iconButtonSize + 6);
-    refs.baseButtonClose = BuildIconButton(*refs.cont, corner, "icons/close", Tone::Red);
+    refs.baseButtonClose = BuildCloseButton(*refs.cont);
     refs.slidingButtonClose =
         BuildButton(*refs.cont, Bottom(0, -110, 700, 130), {.tone = Tone::Violet, .textSize = 50});
 

@@ -20,6 +20,7 @@ inline constexpr Color lime = Color::Hex(0x86ec7c);
 inline constexpr Color cyan = Color::Hex(0x6df3ff);
 inline constexpr Color blue = Color::Hex(0x6fb4ff);
 inline constexpr Color violet = Color::Hex(0xb99cff);
+inline constexpr Color dust = Color::Hex(0xc9a56b);
 
 // Surfaces, from raised to sunken.
 inline constexpr Color card = Color::Hex(0x4a3f7c);

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/tween/Tweens.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

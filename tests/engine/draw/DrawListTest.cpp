@@ -1,7 +1,7 @@
 #include "engine/draw/DrawList.h"
 
 #include "engine/draw/Sprite.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

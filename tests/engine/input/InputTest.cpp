@@ -1,5 +1,5 @@
 #include "engine/input/Input.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/platform/DateTime.h"
 
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

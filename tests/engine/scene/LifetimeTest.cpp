@@ -1,6 +1,6 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Template.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/core/Time.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

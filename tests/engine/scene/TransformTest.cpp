@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
-#include "support/EngineTest.h"
-#include "support/Matchers.h"
+#include "support/fixtures/EngineTest.h"
+#include "support/fixtures/Matchers.h"
 
 namespace fk {
 namespace {

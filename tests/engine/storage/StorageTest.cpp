@@ -1,6 +1,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 #include <filesystem>
 
@@ -44,7 +44,7 @@ TEST_F(Storage, PreferencesReachTheDiskByTheEndOfTheFrame) {
 
     preferences::DeleteAll();
     Restart();
-    EXPECT_FALSE(preferences::HasKey("Count"));
+    EXPECT_EQ(preferences::GetInt("Count"), 0);
 }
 
 TEST_F(Storage, ADamagedStoreReadsAsEmpty) {
@@ -52,7 +52,7 @@ TEST_F(Storage, ADamagedStoreReadsAsEmpty) {
     for (const std::string damage : {"", R"({"Count": 1)", "[1]", R"({"Count": 1, "Z": {}})", "\xff", deep.c_str()}) {
         files::Write(store, damage);
         Restart();
-        EXPECT_FALSE(preferences::HasKey("Count")) << damage.substr(0, 30);
+        EXPECT_EQ(preferences::GetInt("Count"), 0) << damage.substr(0, 30);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

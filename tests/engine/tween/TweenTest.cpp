@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "support/EngineTest.h"
-#include "support/Matchers.h"
+#include "support/fixtures/EngineTest.h"
+#include "support/fixtures/Matchers.h"
 
 namespace fk {
 namespace {
@@ -76,11 +76,12 @@ TEST_F(Tweens, APunchSwingsPastItsRestOnlyWhenElasticAndEndsWhereItBegan) {
     for (const float elasticity : {0.0f, 1.0f}) {
         float low = 1;
         float high = 1;
-        tween::PunchScale(target, 0.5f, 1, {.vibrato = 4, .elasticity = elasticity}).OnUpdate([&] {
+        tween::PunchScale(target, 0.5f, 1, {.vibrato = 4, .elasticity = elasticity});
+        for (float time = 0; time < 1.1f; time += frameTime) {
+            Step();
             low = std::min(low, target.LocalScale().x);
             high = std::max(high, target.LocalScale().x);
-        });
-        RunFor(1.1f);
+        }
         EXPECT_NEAR(high, 1.5f, 0.01f);
         EXPECT_NEAR(low, 1 - 0.375f * elasticity, 0.01f);
         EXPECT_EQ(target.LocalScale(), Vec3(1));

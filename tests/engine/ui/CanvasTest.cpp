@@ -1,7 +1,7 @@
-#include "UiTest.h"
 #include "engine/draw/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectClip.h"
+#include "support/fixtures/UiTest.h"
 
 namespace fk {
 namespace {

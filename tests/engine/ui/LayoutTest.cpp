@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include "UiTest.h"
+#include "support/fixtures/UiTest.h"
 
 namespace fk {
 namespace {
@@ -19,7 +19,6 @@ TEST_F(LayoutTest, ARowPlacesOnlyTheChildrenThatCount) {
     GameObject& first = Box(row, {100, 100});
     Box(row, Vec2(70)).SetActive(false);
     Box(row, Vec2(70)).Destroy();
-    Box(row, Vec2(70)).AddComponent<IgnoreLayout>();
     GameObject& second = Box(row, {200, 50});
     RectOf(second).SetPivot({0, 1});
 

@@ -1,6 +1,6 @@
-#include "UiTest.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectClip.h"
+#include "support/fixtures/UiTest.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
-#include "UiTest.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiTweens.h"
+#include "support/fixtures/UiTest.h"
 
 namespace fk {
 namespace {

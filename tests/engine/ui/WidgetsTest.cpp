@@ -1,13 +1,13 @@
-#include "UiTest.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/AttractedParticles.h"
 #include "engine/ui/ConsoleView.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/UiParticles.h"
+#include "support/fixtures/UiTest.h"
 
 namespace fk {
 namespace {

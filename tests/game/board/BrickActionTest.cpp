@@ -1,6 +1,6 @@
 #include "game/board/Fret.h"
 #include "game/combat/units/StatusManager.h"
-#include "support/FieldTest.h"
+#include "support/fixtures/FieldTest.h"
 
 namespace fk {
 namespace {

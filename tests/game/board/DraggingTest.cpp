@@ -1,7 +1,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "game/board/ExtraSlot.h"
-#include "support/BoardTest.h"
-#include "support/Matchers.h"
+#include "support/fixtures/BoardTest.h"
+#include "support/fixtures/Matchers.h"
 
 namespace fk {
 namespace {

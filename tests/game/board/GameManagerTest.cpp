@@ -1,8 +1,8 @@
 #include "engine/core/Console.h"
 #include "engine/draw/Camera.h"
 #include "game/combat/BackgroundManager.h"
-#include "support/BoardTest.h"
-#include "support/Matchers.h"
+#include "support/fixtures/BoardTest.h"
+#include "support/fixtures/Matchers.h"
 
 namespace fk {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 class GameManagerTest : public BoardTest {
 protected:
     static Vec3 CameraPosition() { return R::get->mainCamera->transform().Position(); }
-    static int Energy() { return R::get->economyManager->GetValue(CurrencyType::Energy); }
+    static int Energy() { return Balance(CurrencyType::Energy); }
 
     static std::vector<std::string> LevelEndReports() {
         std::vector<std::string> reports;
@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, ContinuingTwiceStartsOneWave) {
     Level().StartNextWave();
     game.RunFor(1.5f);
     EXPECT_EQ(board::Sequencer().CurrentPlayheads.size(), 1u);
-    EXPECT_EQ(Battle().GetAllActorsInFaction(Faction::Enemy).size(), 1u);
+    EXPECT_EQ(Field().GetAllActorsInFaction(Faction::Enemy).size(), 1u);
 }
 
 TEST_F(GameManagerTest, TheEndOfTheScrollDoesNotOpenTheShopOverAWave) {
@@ -72,9 +72,9 @@ TEST_F(GameManagerTest, TheEndOfTheScrollDoesNotOpenTheShopOverAWave) {
     ASSERT_TRUE(game.RunUntil([] { return Level().phase == Phase::Loot; }));
     ASSERT_TRUE(player.Place(*dot, {1, 0}));
     ASSERT_TRUE(player.Fight());
-    ASSERT_TRUE(Battle().backgroundManager->isMoving());
+    ASSERT_TRUE(Field().backgroundManager->isMoving());
 
-    ASSERT_TRUE(game.RunUntil([] { return !Battle().backgroundManager->isMoving(); }));
+    ASSERT_TRUE(game.RunUntil([] { return !Field().backgroundManager->isMoving(); }));
     game.Step(2);
     EXPECT_FALSE(IsTextShown("Fight!"));
 }
@@ -84,7 +84,7 @@ TEST_F(GameManagerTest, TheLastWaveWinsWithoutItsPayAndNoLossFollows) {
     const auto dot = Gift("dot", {0, 0});
     StartWave();
     ClearWave();
-    Battle().PlayerTakesHit(1000);
+    Field().PlayerTakesHit(1000);
     EXPECT_FALSE(player.PickUp(*dot));
     game.RunFor(3);
 
@@ -97,8 +97,8 @@ TEST_F(GameManagerTest, TheLastWaveWinsWithoutItsPayAndNoLossFollows) {
 TEST_F(GameManagerTest, ALossCountsOnceAndNoWinFollows) {
     OpenWithOneWave();
     StartWave();
-    Battle().PlayerTakesHit(1000);
-    Battle().PlayerTakesHit(1);
+    Field().PlayerTakesHit(1000);
+    Field().PlayerTakesHit(1);
     ClearWave();
     Level().OnWaveComplete(0);
     game.RunFor(3);

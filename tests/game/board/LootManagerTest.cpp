@@ -1,7 +1,7 @@
 #include "engine/text/WorldText.h"
 #include "game/board/ExtraSlot.h"
 #include "game/board/ItemPriceTag.h"
-#include "support/BoardTest.h"
+#include "support/fixtures/BoardTest.h"
 
 namespace fk {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(LootManagerTest, OnlyOffersBeforeTheFirstWaveAlwaysHoldASummon) {
         return count;
     };
     EXPECT_EQ(offersWithoutSummon(), 0);
-    Battle().waveIndex = 1;
+    Field().waveIndex = 1;
     EXPECT_GT(offersWithoutSummon(), 0);
 }
 

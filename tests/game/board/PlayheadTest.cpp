@@ -1,6 +1,6 @@
 #include "game/board/Playhead.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "support/BoardTest.h"
+#include "support/fixtures/BoardTest.h"
 
 namespace fk {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(PlayheadTest, EveryFretPlaysOnceALoopAtAnySpeed) {
             loops += std::exchange(last, Bar().PositionInSequence) > Bar().PositionInSequence;
             return loops == 2 && last > 2;
         }));
-        EXPECT_EQ(Battle().playerHP, 50 + 2 * 6 + 3) << speed;
+        EXPECT_EQ(Field().playerHP, 50 + 2 * 6 + 3) << speed;
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(PlayheadTest, NothingPlaysAfterACurseHasLostTheLevel) {
     StartWave();
     game.RunFor(1);
     EXPECT_FALSE(Level().isOn);
-    EXPECT_EQ(Battle().playerHP, 0);
+    EXPECT_EQ(Field().playerHP, 0);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "game/board/Fret.h"
 #include "game/combat/ExperienceManager.h"
 #include "game/progress/SaveManager.h"
-#include "support/BoardTest.h"
+#include "support/fixtures/BoardTest.h"
 
 namespace fk {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(SequencerItemTest, AnActionGrowsWithTheTrackAndNotWithMerges) {
     ItemData& data = game.Data().Item("dot");
 
     dot->OnPlayedChildFret();
-    EXPECT_EQ(Battle().playerHP, 54);
+    EXPECT_EQ(Field().playerHP, 54);
 
     data.actionType = ItemActionType::Currency;
     data.CurrencyData = {.currency = CurrencyType::Ingame, .amount = 2};
@@ -106,9 +106,9 @@ TEST_F(SequencerItemTest, ACurseCostsALifeOnlyWhenTheBrickActed) {
     Open();
     for (const auto& [id, expected] : livesLost) {
         game.Data().Item(id).cursed = true;
-        const int before = Battle().playerHP;
+        const int before = Field().playerHP;
         Offer({id})[0]->OnPlayedChildFret();
-        EXPECT_EQ(before - Battle().playerHP, expected) << id;
+        EXPECT_EQ(before - Field().playerHP, expected) << id;
     }
 }
 

@@ -14,8 +14,8 @@
 #include "game/progress/SaveFormat.h"
 #include "game/ui/buttons/ButtonPurchase.h"
 #include "game/ui/popups/PopupRefHolder.h"
-#include "support/BoardPlayer.h"
-#include "support/MenuTest.h"
+#include "support/fixtures/MenuTest.h"
+#include "support/players/BoardPlayer.h"
 
 namespace fk {
 namespace {
@@ -205,7 +205,7 @@ TEST_F(CheatsMenuTest, ClearsTheSaveAndThePreferencesAndGoesOnWithTheFreshOnes) 
     Press("Clear save");
     EXPECT_EQ(Balance(CurrencyType::Soft), 0);
     EXPECT_TRUE(IsTextShown("Level 1"));
-    EXPECT_FALSE(preferences::HasKey(preferenceKeys::cheatsMenuShowing));
+    EXPECT_EQ(preferences::GetInt(preferenceKeys::cheatsMenuShowing, /*fallback=*/-1), -1);
     EXPECT_TRUE(IsRevealed());
 
     Give(CurrencyType::Soft, 4321);

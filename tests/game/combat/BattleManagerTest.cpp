@@ -4,7 +4,7 @@
 #include "game/combat/BackgroundManager.h"
 #include "game/ui/screens/MenuTop.h"
 #include "game/ui/screens/WaveProgressPanel.h"
-#include "support/FieldTest.h"
+#include "support/fixtures/FieldTest.h"
 
 namespace fk {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/ui/popups/PopupPause.h"
 #include "game/ui/screens/MenuTop.h"
 #include "game/ui/screens/XPUpgradeMenu.h"
-#include "support/FieldTest.h"
+#include "support/fixtures/FieldTest.h"
 
 #include <set>
 
@@ -26,7 +26,7 @@ protected:
         });
     }
 
-    static bool MenuAwaitsPick() { return R::get->ui->menuIngame->xpUpgradeMenu->IsAwaitingPick(); }
+    static bool MenuAwaitsPick() { return Hud().xpUpgradeMenu->IsAwaitingPick(); }
     static float Fill() { return Field().playerXPFillTransform->LocalScale().x; }
 };
 

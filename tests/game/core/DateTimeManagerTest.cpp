@@ -1,7 +1,7 @@
 #include "game/core/DateTimeManager.h"
 
 #include "engine/storage/Preferences.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 namespace fk {
 namespace {

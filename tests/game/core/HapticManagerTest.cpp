@@ -1,7 +1,7 @@
 #include "game/core/HapticManager.h"
 
 #include "engine/core/Time.h"
-#include "support/ServicesTest.h"
+#include "support/fixtures/ServicesTest.h"
 
 namespace fk {
 namespace {

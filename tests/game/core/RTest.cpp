@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "game/core/ReloadSceneSettings.h"
 #include "game/core/SoundManager.h"
-#include "support/ServicesTest.h"
+#include "support/fixtures/ServicesTest.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #include "game/core/R.h"
 #include "game/core/ReloadSceneSettings.h"
 #include "game/progress/EconomyManager.h"
-#include "support/GameTest.h"
+#include "support/fixtures/GameTest.h"
 
 namespace fk {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/draw/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/units/BattleActor.h"
-#include "support/EngineTest.h"
-#include "support/Matchers.h"
+#include "support/fixtures/EngineTest.h"
+#include "support/fixtures/Matchers.h"
 
 namespace fk {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/WavesFile.h"
 #include "scenes/Catalog.h"
-#include "support/EngineTest.h"
+#include "support/fixtures/EngineTest.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "support/ServicesTest.h"
+#include "support/fixtures/ServicesTest.h"
 
 namespace fk {
 namespace {

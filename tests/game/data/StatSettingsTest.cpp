@@ -1,6 +1,6 @@
 #include "game/data/StatSettings.h"
 
-#include "support/ServicesTest.h"
+#include "support/fixtures/ServicesTest.h"
 
 namespace fk {
 namespace {

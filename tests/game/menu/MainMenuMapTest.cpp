@@ -6,7 +6,7 @@
 #include "game/ui/buttons/ButtonCool.h"
 #include "game/ui/tutorial/LoadingScreen.h"
 #include "scenes/menu/IslandLineup.h"
-#include "support/MenuTest.h"
+#include "support/fixtures/MenuTest.h"
 
 namespace fk {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/menu/MainMenuHorizontalScroll.h"
 #include "game/ui/tutorial/LoadingScreen.h"
 #include "game/ui/tutorial/TutorialScreen.h"
-#include "support/MenuTest.h"
+#include "support/fixtures/MenuTest.h"
 
 namespace fk {
 namespace {

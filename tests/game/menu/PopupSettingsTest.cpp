@@ -5,7 +5,7 @@
 #include "game/menu/settings/ToggleButton.h"
 #include "game/ui/buttons/ButtonCool.h"
 #include "game/ui/popups/PopupRefHolder.h"
-#include "support/MenuTest.h"
+#include "support/fixtures/MenuTest.h"
 
 namespace fk {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/menu/track/ProgressTrackRewardScreen.h"
 #include "game/progress/ProgressTrackManager.h"
 #include "game/ui/currency/GenericCurrencyCartel.h"
-#include "support/MenuTest.h"
+#include "support/fixtures/MenuTest.h"
 
 namespace fk {
 namespace {

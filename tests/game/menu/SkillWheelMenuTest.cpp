@@ -6,7 +6,7 @@
 #include "engine/ui/UiParticles.h"
 #include "game/menu/wheel/MainMenuUpgradesItem.h"
 #include "game/ui/buttons/ButtonPurchase.h"
-#include "support/MenuTest.h"
+#include "support/fixtures/MenuTest.h"
 
 namespace fk {
 namespace {

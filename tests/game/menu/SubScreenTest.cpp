@@ -3,7 +3,7 @@
 #include "game/menu/subscreens/MainMenuSubScreenTab.h"
 #include "game/menu/wheel/MainMenuUpgradesItemUnlockBar.h"
 #include "scenes/theme/Buttons.h"
-#include "support/WidgetTest.h"
+#include "support/fixtures/WidgetTest.h"
 
 namespace fk {
 namespace {

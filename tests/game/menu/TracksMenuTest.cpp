@@ -6,7 +6,7 @@
 #include "game/menu/collection/ItemTracksCard.h"
 #include "game/ui/buttons/ButtonPurchase.h"
 #include "game/ui/popups/TrackDetailsPopup.h"
-#include "support/MenuTest.h"
+#include "support/fixtures/MenuTest.h"
 
 namespace fk {
 namespace {

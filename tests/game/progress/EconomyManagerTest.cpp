@@ -1,5 +1,5 @@
 #include "game/core/EventManager.h"
-#include "support/ServicesTest.h"
+#include "support/fixtures/ServicesTest.h"
 
 #include <limits>
 

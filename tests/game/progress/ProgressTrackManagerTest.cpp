@@ -1,7 +1,7 @@
 #include "game/progress/ProgressTrackManager.h"
 
 #include "game/menu/track/ProgressTrackLine.h"
-#include "support/ServicesTest.h"
+#include "support/fixtures/ServicesTest.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "game/progress/SaveJSON.h"
-#include "support/ServicesTest.h"
+#include "support/fixtures/ServicesTest.h"
 
 namespace fk {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/progress/StatsManager.h"
 
 #include "game/combat/units/BattleActor.h"
-#include "support/ServicesTest.h"
+#include "support/fixtures/ServicesTest.h"
 
 namespace fk {
 namespace {

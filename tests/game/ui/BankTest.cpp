@@ -1,7 +1,7 @@
 #include "game/ui/currency/CurrencyEmitter.h"
 #include "game/ui/currency/RessourcePanel.h"
 #include "game/ui/screens/UIManager.h"
-#include "support/WidgetTest.h"
+#include "support/fixtures/WidgetTest.h"
 
 namespace fk {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/data/BattleActorData.h"
 #include "game/ui/buttons/ButtonPurchase.h"
 #include "game/ui/widgets/BetterFillBar.h"
-#include "support/HudTest.h"
+#include "support/fixtures/HudTest.h"
 
 namespace fk {
 namespace {

@@ -1,5 +1,5 @@
 #include "scenes/theme/Buttons.h"
-#include "support/WidgetTest.h"
+#include "support/fixtures/WidgetTest.h"
 
 namespace fk {
 namespace {

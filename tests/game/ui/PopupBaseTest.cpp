@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "scenes/theme/Popups.h"
-#include "support/WidgetTest.h"
+#include "support/fixtures/WidgetTest.h"
 
 namespace fk {
 namespace {

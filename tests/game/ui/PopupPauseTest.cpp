@@ -1,4 +1,4 @@
-#include "support/HudTest.h"
+#include "support/fixtures/HudTest.h"
 
 namespace fk {
 namespace {

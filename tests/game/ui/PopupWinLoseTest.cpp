@@ -1,7 +1,7 @@
 #include "game/ui/popups/PopupWinLose.h"
 #include "game/ui/buttons/ButtonCool.h"
 #include "game/ui/popups/PopupRefHolder.h"
-#include "support/HudTest.h"
+#include "support/fixtures/HudTest.h"
 
 namespace fk {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(PopupWinLoseTest, ASecondTapLeavesAtOnceAndPaysNothingMore) {
 
 TEST_F(PopupWinLoseTest, ALossThatPaysNothingStillLeadsToTheMenu) {
     game.Data().economy.LootsEconomyDatas.front().basePercentOfCurrencyIfLost = 0;
-    R::get->game->battleManager->PlayerTakesHit(1000);
+    Field().PlayerTakesHit(1000);
     ASSERT_TRUE(WaitForThePlainOffer());
     EXPECT_TRUE(IsTextShown("Defeat"));
     game.TapText("No thanks, get 0");

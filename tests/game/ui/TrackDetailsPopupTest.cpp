@@ -5,7 +5,7 @@
 #include "game/progress/SaveManager.h"
 #include "game/ui/buttons/ButtonCool.h"
 #include "game/ui/popups/PopupRefHolder.h"
-#include "support/HudTest.h"
+#include "support/fixtures/HudTest.h"
 
 namespace fk {
 namespace {

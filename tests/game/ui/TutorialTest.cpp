@@ -1,6 +1,6 @@
 #include "scenes/Scenes.h"
-#include "scenes/theme/Covers.h"
-#include "support/WidgetTest.h"
+#include "scenes/theme/Tutorials.h"
+#include "support/fixtures/WidgetTest.h"
 
 namespace fk {
 namespace {

@@ -4,7 +4,9 @@
 #include "game/ui/widgets/FloatingTextManager.h"
 #include "game/ui/widgets/InfoMessage.h"
 #include "game/ui/widgets/UIAnimation.h"
-#include "support/WidgetTest.h"
+#include "scenes/theme/Gauges.h"
+#include "scenes/theme/Messages.h"
+#include "support/fixtures/WidgetTest.h"
 
 namespace fk {
 namespace {

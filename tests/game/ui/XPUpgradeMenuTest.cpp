@@ -2,7 +2,7 @@
 #include "engine/ui/Label.h"
 #include "game/ui/buttons/ButtonPurchase.h"
 #include "game/ui/popups/TrackDetailsPopup.h"
-#include "support/HudTest.h"
+#include "support/fixtures/HudTest.h"
 
 namespace fk {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(XPUpgradeMenuTest, AfterAPickNeitherTheCardsNorTheRerollDoAnything) {
 
     game.RunFor(1.2f);
     EXPECT_EQ(TempoLevel(), 1);
-    EXPECT_EQ(R::get->game->battleManager->playerHP, 50);
+    EXPECT_EQ(Field().playerHP, 50);
     EXPECT_EQ(Balance(CurrencyType::Soft), 100);
     EXPECT_FALSE(LevelUpMenu().gameObject().IsActiveSelf());
     EXPECT_EQ(Time::Scale(), 1);

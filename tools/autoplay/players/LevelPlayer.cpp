@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/board/BoardAccess.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/ExperienceManager.h"
 #include "game/data/GameSettings.h"
@@ -20,12 +21,8 @@ GameManager& Level() {
     return *R::get->game;
 }
 
-BattleManager& Field() {
-    return *Level().battleManager;
-}
-
 XPUpgradeMenu& UpgradeMenu() {
-    return *R::get->ui->menuIngame->xpUpgradeMenu;
+    return *battle::Hud().xpUpgradeMenu;
 }
 
 /// The card's figure, times the share of the board that it would help.
@@ -36,13 +33,13 @@ float Appeal(const XPUpgrade& offer) {
         return static_cast<float>(CountFrets(test)) / std::max(CountFrets(), 1);
     };
     switch (offer.type) {
-    case UpgradeType::Heal: return Field().playerHP <= lowLife ? figure : 1;
+    case UpgradeType::Heal: return battle::Field().playerHP <= lowLife ? figure : 1;
     case UpgradeType::PlayerMinionAttack: return figure * share(&ItemData::SummonsUnit);
     case UpgradeType::SpecificItemEffect:
         return figure * share([&](const ItemData& brick) { return &brick == offer.itemData; });
     case UpgradeType::AOESize:
     case UpgradeType::ExtraAOEDamage_shop: return figure * share(HitsAnArea);
-    case UpgradeType::ExtraXP: return 2 * Field().waveIndex < Level().wavesToWin() ? figure / 2 : 0;
+    case UpgradeType::ExtraXP: return 2 * battle::Field().waveIndex < Level().wavesToWin() ? figure / 2 : 0;
     default: return figure;
     }
 }
@@ -54,7 +51,7 @@ RunRecord LevelPlayer::Play() {
     record = {.level = R::get->currentLevelGlobal,
               .wheelSteps = R::get->GS->statSettings.GetStepsBought(),
               .progressLevel = R::get->progressTrackManager->playerLevel,
-              .lowestLife = Field().playerHP};
+              .lowestLife = battle::Field().playerHP};
     const double start = Time::Now();
     while (Level().isOn && !record.stalled) {
         WaitForShop();
@@ -64,7 +61,7 @@ RunRecord LevelPlayer::Play() {
         PlayWave();
     }
     record.seconds = static_cast<float>(Time::Now() - start);
-    record.wavesCleared = Field().waveIndex;
+    record.wavesCleared = battle::Field().waveIndex;
     record.won = record.wavesCleared >= Level().wavesToWin();
 
     if (record.stalled)
@@ -87,7 +84,7 @@ void LevelPlayer::PlayWave() {
 
     const double start = Time::Now();
     const double realLimit = Time::RealNow() + 2 * patience;
-    const int wave = Field().waveIndex;
+    const int wave = battle::Field().waveIndex;
     float seconds = 0;
     while (Level().isOn && Level().phase == Phase::Battle && !record.stalled) {
         game.Step();
@@ -95,7 +92,7 @@ void LevelPlayer::PlayWave() {
             PickUpgrade();
         if (Time::RealNow() > realLimit)
             throw std::runtime_error("Time stands still");
-        if (Field().waveIndex != wave)
+        if (battle::Field().waveIndex != wave)
             continue;
         seconds = static_cast<float>(Time::Now() - start);
         record.stalled = seconds > patience;
@@ -112,8 +109,10 @@ void LevelPlayer::PlayWave() {
 }
 
 void LevelPlayer::WatchField() {
-    const auto count = [](Faction side) { return static_cast<int>(Field().GetAllActorsInFaction(side).size()); };
-    record.lowestLife = std::clamp(Field().playerHP, 0, record.lowestLife);
+    const auto count = [](Faction side) {
+        return static_cast<int>(battle::Field().GetAllActorsInFaction(side).size());
+    };
+    record.lowestLife = std::clamp(battle::Field().playerHP, 0, record.lowestLife);
     record.mostMinions = std::max(record.mostMinions, count(Faction::Player));
     record.mostEnemies = std::max(record.mostEnemies, count(Faction::Enemy));
 }

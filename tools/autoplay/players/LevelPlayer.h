@@ -2,7 +2,7 @@
 
 #include "players/RunRecord.h"
 #include "players/Taste.h"
-#include "support/BoardPlayer.h"
+#include "support/players/BoardPlayer.h"
 
 #include <map>
 

@@ -21,7 +21,7 @@
 #include "game/ui/screens/MenuTop.h"
 #include "game/ui/tutorial/TutorialScreen.h"
 #include "players/Waiting.h"
-#include "support/GameDriver.h"
+#include "support/driver/GameDriver.h"
 
 namespace fk {
 namespace {

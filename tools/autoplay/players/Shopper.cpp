@@ -4,6 +4,7 @@
 #include "game/board/ExtraSlot.h"
 #include "game/board/GridSlot.h"
 #include "game/board/LootManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/screens/MenuIngame.h"
@@ -17,11 +18,11 @@ namespace {
 constexpr int lowLife = 30;
 
 int Life() {
-    return R::get->game->battleManager->playerHP;
+    return battle::Field().playerHP;
 }
 
 int WavesLeft() {
-    return R::get->game->wavesToWin() - R::get->game->battleManager->waveIndex;
+    return R::get->game->wavesToWin() - battle::Field().waveIndex;
 }
 
 int FretsOf(Role role) {
@@ -156,7 +157,7 @@ bool Shopper::Reroll() {
             cheapest = std::min(cheapest, brick->Price);
 
     // Dear rerolls are for when the coins have no later use.
-    const int price = R::get->ui->menuIngame->GetRerollPrice();
+    const int price = battle::Hud().GetRerollPrice();
     const int spare = board.Coins() - price;
     if (spare < cheapest || (spare < 2 * price && WavesLeft() > 1) || !board.Reroll())
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "players/Taste.h"
-#include "support/BoardPlayer.h"
+#include "support/players/BoardPlayer.h"
 
 namespace fk {
 

@@ -2,7 +2,7 @@
 
 #include "players/RunRecord.h"
 #include "players/Taste.h"
-#include "support/GameDriver.h"
+#include "support/driver/GameDriver.h"
 
 #include <vector>
 

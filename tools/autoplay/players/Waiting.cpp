@@ -3,7 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "game/core/R.h"
-#include "support/GameDriver.h"
+#include "support/driver/GameDriver.h"
 
 #include <fmt/format.h>
 

@@ -3,10 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SortingGroup.h"
-#include "game/board/GameManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/core/FX.h"
+#include "game/core/Lists.h"
 #include "game/core/R.h"
 #include "game/core/U.h"
 
@@ -24,10 +25,6 @@ bool CanShow(const Ref<FX>& effect) {
 }
 
 } // namespace
-
-BattleManager& BattleProjectile::Battlefield() {
-    return *R::get->game->battleManager;
-}
 
 void BattleProjectile::Init(const Flight& flight) {
     thrower = flight.thrower;
@@ -87,7 +84,7 @@ BattleActor* BattleProjectile::FindVictim() const {
     const Vec2 position = transform().Position();
     if (targetOnly)
         return target && IsWithinReach(*target, position) ? target.Get() : nullptr;
-    for (const Ref<BattleActor>& entry : Battlefield().GetAllActorsInFaction(targetFaction)) {
+    for (const Ref<BattleActor>& entry : battle::Field().GetAllActorsInFaction(targetFaction)) {
         BattleActor& unit = *entry;
         if (IsWithinReach(unit, position) && unit.battleStarted && (isAOE ? unit.hitByAOE() : !unit.data->onFloor))
             return &unit;
@@ -96,7 +93,7 @@ BattleActor* BattleProjectile::FindVictim() const {
 }
 
 bool BattleProjectile::Ignores(const BattleActor& unit) const {
-    return std::ranges::find(toIgnore, &unit, &Ref<BattleActor>::Get) != toIgnore.end();
+    return Contains(toIgnore, unit);
 }
 
 void BattleProjectile::HitSomething(BattleActor& hitActor) {
@@ -111,7 +108,7 @@ void BattleProjectile::HitSomething(BattleActor& hitActor) {
 void BattleProjectile::SpreadEffect(const BattleActor* spared) {
     const Vec3 center = transform().Position();
     std::vector<Ref<BattleActor>> caught;
-    for (const Ref<BattleActor>& unit : Battlefield().GetAllActorsInFaction(targetFaction)) {
+    for (const Ref<BattleActor>& unit : battle::Field().GetAllActorsInFaction(targetFaction)) {
         const bool inRange = glm::distance(unit->transform().Position(), center) < AOERange;
         if (inRange && unit->battleStarted && unit.Get() != spared && !Ignores(*unit))
             caught.push_back(unit);
@@ -144,7 +141,7 @@ void BattleProjectile::ShowFX() {
         hitFX->Show();
         ApplyAdditionnalFX();
     }
-    Battlefield().FlashAOECircle(position, AOERange, targetFaction, /*duration=*/0.3f);
+    battle::Field().FlashAOECircle(position, AOERange, targetFaction, /*duration=*/0.3f);
 }
 
 Vec3 BattleProjectile::GetKnockbackDir(const BattleActor& unit) const {

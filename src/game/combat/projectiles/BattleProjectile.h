@@ -9,7 +9,6 @@
 namespace fk {
 
 class BattleActor;
-class BattleManager;
 class FX;
 class SortingGroup;
 
@@ -56,7 +55,6 @@ protected:
     virtual void OnDoneApplyingHit();
     virtual void ApplyAdditionnalFX() {}
 
-    static BattleManager& Battlefield();
     bool HasLiveTarget() const;
     bool Ignores(const BattleActor& unit) const;
     void ShowFX();

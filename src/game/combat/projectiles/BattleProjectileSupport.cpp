@@ -1,5 +1,6 @@
 #include "game/combat/projectiles/BattleProjectileSupport.h"
 
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 
@@ -32,9 +33,9 @@ void BattleProjectileSupport::DoEffectTo(BattleActor& hitActor, bool /*fromAOE*/
     if (hitActor.dying || Ignores(hitActor))
         return;
     if (isClone)
-        Battlefield().CloneUnit(transform().Position(), hitActor, nbClones, cloneDividedLife, cloningFX);
+        battle::Field().CloneUnit(transform().Position(), hitActor, nbClones, cloneDividedLife, cloningFX);
     if (isBoost)
-        Battlefield().BoostUnitSpeed(hitActor, Faction::Player, boostDuration);
+        battle::Field().BoostUnitSpeed(hitActor, Faction::Player, boostDuration);
     if (isStim)
         hitActor.AddToStimDamageMultiplier(stimValue / 100);
 }

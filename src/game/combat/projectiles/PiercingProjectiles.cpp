@@ -1,6 +1,7 @@
 #include "game/combat/projectiles/PiercingProjectiles.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 
@@ -26,7 +27,7 @@ void Shockwave::Init(Faction side, const ShockwaveData& record) {
 void Shockwave::FixedUpdate() {
     MoveForward();
     const float y = transform().Position().y;
-    const BattleManager::UnitList& side = Battlefield().GetAllActorsInFaction(targetFaction);
+    const BattleManager::UnitList& side = battle::Field().GetAllActorsInFaction(targetFaction);
     const auto victim = std::ranges::find_if(side, [y](const Ref<BattleActor>& unit) {
         return unit->battleStarted && unit->hitByAOE() &&
                std::abs(unit->transform().Position().y - y) <= unit->GetRadius() + radius;

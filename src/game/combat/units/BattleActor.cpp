@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/GameManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/DiegeticUI.h"
 #include "game/combat/units/StatusManager.h"
@@ -21,7 +22,6 @@
 #include "game/data/GameSettings.h"
 #include "game/progress/StatsManager.h"
 #include "game/ui/screens/MenuIngame.h"
-#include "game/ui/screens/UIManager.h"
 #include "game/ui/widgets/FloatingTextManager.h"
 
 #include <fmt/core.h>
@@ -61,10 +61,6 @@ FloatingTextType StyleOf(DamageKind kind, Faction victim) {
     return victim == Faction::Player ? FloatingTextType::Bad : FloatingTextType::Normal;
 }
 
-MenuIngame& Hud() {
-    return *R::get->ui->menuIngame;
-}
-
 } // namespace
 
 void BattleActor::Init(Faction side, const BattleActorData* definition) {
@@ -100,7 +96,7 @@ void BattleActor::StartBattle() {
     OrvaneLogger::Log(name() + " starts game", LogCategory::Minion, this);
     sortingGroup->sorting.layer = SortingLayer::Battle;
     if (data->isBoss)
-        Hud().ShowBossCont(data);
+        battle::Hud().ShowBossCont(data);
     if (data->showAboveBattle)
         sortingGroup->sorting.order = orderAboveBattle;
 }
@@ -110,7 +106,7 @@ void BattleActor::Update() {
     UpdateScreenStatus();
     if (battleStarted && !celebrating) {
         movement->MovementUpdate();
-        if (faction == Faction::Player && !Battlefield().CheckIfPosIsOnField(transform().Position()))
+        if (faction == Faction::Player && !battle::Field().CheckIfPosIsOnField(transform().Position()))
             OnGetOutOfField();
     }
 }
@@ -130,7 +126,7 @@ void BattleActor::UpdateScreenStatus() {
 
 Routine BattleActor::RefreshTarget() {
     while (!dying) {
-        const bool engaged = target && Battlefield().CheckIfPosIsOnField(target->transform().Position()) &&
+        const bool engaged = target && battle::Field().CheckIfPosIsOnField(target->transform().Position()) &&
                              movement->AtCorrectDistanceFromTarget(target);
         const Ref<BattleActor> chosen = engaged ? target : GetClosestEnemy();
         if (chosen != target)
@@ -157,7 +153,8 @@ void BattleActor::TakeDamage(int amount, DamageKind kind) {
     if (dying)
         return;
     if (amount != 0) {
-        Hud().floatingTextManager->ShowFloatingText(ui->lifeBarCont->Position(), amount, StyleOf(kind, faction));
+        battle::Hud().floatingTextManager->ShowFloatingText(ui->lifeBarCont->Position(), amount,
+                                                            StyleOf(kind, faction));
         WhiteFlash();
         currentHP -= amount;
         RedrawLife();
@@ -190,7 +187,7 @@ void BattleActor::SetupLifebarSize() {
 
 void BattleActor::RedrawLife() {
     if (data->isBoss)
-        Hud().UpdateBossLifebar(GetLifePercent());
+        battle::Hud().UpdateBossLifebar(GetLifePercent());
     else
         ui->UpdateLifebar(GetLifePercent());
 }
@@ -228,7 +225,7 @@ void BattleActor::Die() {
 void BattleActor::DelayedDeath() {
     if (dying)
         return;
-    Battlefield().OnUnitDeath(*this);
+    battle::Field().OnUnitDeath(*this);
     dying = true;
     ui->Hide();
 }
@@ -237,7 +234,7 @@ void BattleActor::EndDelayedDeath() {
     if (gameObject().IsDoomed())
         return;
     if (data->isBoss)
-        Hud().HideBossCont();
+        battle::Hud().HideBossCont();
     actionManager->OnDeath();
     LeaveBehind(*deathFX);
     gameObject().Destroy();
@@ -246,7 +243,7 @@ void BattleActor::EndDelayedDeath() {
 void BattleActor::HitPlayerHeart() {
     if (dying)
         return;
-    Battlefield().PlayerTakesHit(damageToBase);
+    battle::Field().PlayerTakesHit(damageToBase);
     ShowExit(worldUp);
     Die();
 }
@@ -387,14 +384,10 @@ bool BattleActor::CanMove() const {
     return IsFighting() && !stunned && CanUseAction() && R::get->game->isOn;
 }
 
-BattleManager& BattleActor::Battlefield() const {
-    return *R::get->game->battleManager;
-}
-
 Ref<BattleActor> BattleActor::GetClosestEnemy() const {
-    return Battlefield().GetClosestTargetableActorInFaction(transform().Position(),
-                                                            BattleManager::GetOpponentFaction(faction),
-                                                            /*ignoreIfFlying=*/actionManager->GetIfAllActionsAreAoe());
+    return battle::Field().GetClosestTargetableActorInFaction(
+        transform().Position(), BattleManager::GetOpponentFaction(faction),
+        /*ignoreIfFlying=*/actionManager->GetIfAllActionsAreAoe());
 }
 
 float BattleActor::GetDistanceWithoutRadiuses(const BattleActor& other) const {

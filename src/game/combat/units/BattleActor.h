@@ -16,7 +16,6 @@ class BattleAction;
 class BattleActorActionManager;
 class BattleActorAnimator;
 class BattleActorMovement;
-class BattleManager;
 class BattleProjectile;
 class DiegeticUI;
 class FX;
@@ -125,7 +124,6 @@ public:
     bool Targetable() const { return !dying && battleStarted && isFullyOnScreen; }
     bool hitByAOE() const { return !data->movementData.fly; }
 
-    BattleManager& Battlefield() const;
     Ref<BattleActor> GetClosestEnemy() const;
     Ref<BattleActor> GetTarget() const { return target; }
     /// The gap between the two bodies; negative when they overlap.

@@ -1,6 +1,7 @@
 #include "game/menu/collection/TracksMenu.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/core/Lists.h"
 #include "game/core/R.h"
 #include "game/core/U.h"
 #include "game/data/GameSettings.h"
@@ -15,7 +16,7 @@ namespace {
 std::vector<const ItemData*> OwnableBricks(const GameSettings& settings) {
     std::vector<const ItemData*> bricks;
     const auto add = [&bricks](const ItemData* brick) {
-        if (brick && std::ranges::count(bricks, brick) == 0)
+        if (brick && !Contains(bricks, brick))
             bricks.push_back(brick);
     };
     for (const ItemData* brick : settings.bricksSettings.availableItemsAtStart)
@@ -34,7 +35,7 @@ Card& MakeCard(const Template<Card>& prefab, RectTransform& column, const ItemDa
 
 template <class Card>
 void PutUnlockedFirst(std::vector<Ref<Card>>& cards) {
-    std::ranges::stable_partition(cards, [](const Ref<Card>& card) { return !card->Locked; });
+    std::stable_partition(cards.begin(), cards.end(), [](const Ref<Card>& card) { return !card->Locked; });
     for (const Ref<Card>& card : cards)
         card->gameObject().SetAsLastSibling();
 }

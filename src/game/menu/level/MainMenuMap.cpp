@@ -61,7 +61,7 @@ void MainMenuMap::ClickNextLevel() {
 void MainMenuMap::PunchPanel() {
     constexpr TweenId punch("ChangeLevelPanelScale");
     tween::Complete(punch);
-    tween::PunchScale(*panel, 0.1f, 0.5f, {.vibrato = 0, .elasticity = 0}).Eased(Ease::InOutBack).Id(punch);
+    tween::PunchScale(*panel, 0.1f, 0.5f, tween::outAndBack).Eased(Ease::InOutBack).Id(punch);
 }
 
 void MainMenuMap::ClickPlayButton() {

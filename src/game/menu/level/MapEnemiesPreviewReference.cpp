@@ -1,5 +1,6 @@
 #include "game/menu/level/MapEnemiesPreviewReference.h"
 
+#include "game/core/Lists.h"
 #include "game/core/R.h"
 #include "game/data/LevelData.h"
 
@@ -22,7 +23,7 @@ void MapEnemiesPreviewReference::Init() {
 std::vector<const BattleActorData*> MapEnemiesPreviewReference::EnemiesOf(const LevelData& level) {
     std::vector<const BattleActorData*> enemies;
     const auto add = [&enemies](const BattleActorData* enemy) {
-        if (enemy && std::ranges::count(enemies, enemy) == 0)
+        if (enemy && !Contains(enemies, enemy))
             enemies.push_back(enemy);
     };
     for (const auto* pool : {&level.enemiesTier1, &level.enemiesTier2, &level.enemiesTier3})

@@ -99,7 +99,7 @@ void MainMenuUpgradesItem::LightUp() {
 Tween MainMenuUpgradesItem::Swell(float amount, float duration) {
     // A punch that began within another would leave the card swollen.
     tween::CompleteSilently(transform());
-    return tween::PunchScale(transform(), amount, duration, {.vibrato = 0, .elasticity = 0}).Eased(Ease::Linear);
+    return tween::PunchScale(transform(), amount, duration, tween::outAndBack).Eased(Ease::Linear);
 }
 
 } // namespace fk

@@ -167,7 +167,7 @@ void ButtonCool::LockWithMessage(std::string message) {
     button->interactable = true;
     button->listeners.Clear();
     if (R::get->mode == Mode::Menu)
-        button->listeners.Add(*this, [message] { R::get->mainMenu->ShowInfoMessage(message); });
+        button->listeners.Add(*this, [message = std::move(message)] { R::get->mainMenu->ShowInfoMessage(message); });
 }
 
 void ButtonCool::Unlock() {

@@ -7,7 +7,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/R.h"
 #include "game/core/U.h"
-#include "game/data/GameSettings.h"
+#include "game/data/ColorScheme.h"
 #include "game/ui/widgets/Notification.h"
 
 #include <fmt/core.h>

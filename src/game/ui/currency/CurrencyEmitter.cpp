@@ -1,6 +1,6 @@
 #include "game/ui/currency/CurrencyEmitter.h"
 
-#include "engine/ui/UiParticles.h"
+#include "engine/ui/AttractedParticles.h"
 #include "game/core/R.h"
 #include "game/ui/currency/Bank.h"
 

@@ -4,13 +4,13 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "game/combat/BattleAccess.h"
 #include "game/core/R.h"
 #include "game/core/ReloadSceneSettings.h"
 #include "game/ui/buttons/ButtonCool.h"
 #include "game/ui/currency/Bank.h"
 #include "game/ui/popups/PopupPause.h"
 #include "game/ui/popups/PopupRefHolder.h"
-#include "game/ui/screens/MenuTop.h"
 #include "game/ui/screens/UIManager.h"
 #include "game/ui/tutorial/LoadingScreen.h"
 
@@ -44,10 +44,11 @@ void PopupWinLose::ShowWithRewards(int reward, bool instantBackground, float glo
 
 Routine PopupWinLose::AnimShowContent() {
     constexpr float countTime = 1.25f;
-    tween::Count(*this, currentRewardValue, computedReward, countTime, [this](int value) {
+    const auto show = [this](int value) {
         currentRewardValue = value;
         OnRewardUpdate();
-    }).Eased(Ease::OutCirc);
+    };
+    tween::Count(*this, currentRewardValue, computedReward, countTime, show).Eased(Ease::OutCirc);
     co_await Seconds(countTime);
     PunchReward(0.2f, 0.5f);
 }
@@ -79,8 +80,8 @@ Routine PopupWinLose::PlayCurrencyAnimAndGoBackToMenu(int reward, Ref<RectTransf
         co_return;
 
     if (reward > 0) {
-        R::get->ui->menuTop->bank->ShowCurrencyFX(CurrencyType::Soft, from->Position(), reward,
-                                                  {.fromUI = true, .shouldAnalytics = true});
+        battle::TopBank().ShowCurrencyFX(CurrencyType::Soft, from->Position(), reward,
+                                         {.fromUI = true, .shouldAnalytics = true});
         if (!smallReward)
             PunchReward(0.35f, 0.45f);
     }

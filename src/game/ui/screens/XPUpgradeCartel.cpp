@@ -3,13 +3,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/board/GameManager.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/core/R.h"
 #include "game/data/ItemData.h"
 #include "game/data/UpgradeData.h"
 #include "game/ui/screens/MenuIngame.h"
-#include "game/ui/screens/UIManager.h"
 #include "game/ui/screens/XPUpgradeMenu.h"
 
 #include <fmt/core.h>
@@ -59,7 +58,7 @@ void XPUpgradeCartel::ShowValues(const XPUpgradeData& data) {
     const std::string unit = data.IsPercent ? "%" : "";
     valueAddedText->text = fmt::format("+{:g}{}", data.valuePerLevel, unit);
     if (currentUpgrade.type == UpgradeType::Heal) {
-        const int life = R::get->game->battleManager->playerHP;
+        const int life = battle::Field().playerHP;
         oldValueText->text = std::to_string(life);
         newValueText->text = std::to_string(life + RoundToInt(data.valuePerLevel));
     } else {
@@ -101,7 +100,7 @@ void XPUpgradeCartel::LowLight() {
 }
 
 void XPUpgradeCartel::OnClick() {
-    XPUpgradeMenu& menu = *R::get->ui->menuIngame->xpUpgradeMenu;
+    XPUpgradeMenu& menu = *battle::Hud().xpUpgradeMenu;
     if (!menu.IsAwaitingPick())
         return;
     menu.HighlightChosen(*this);

@@ -3,11 +3,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
+#include "game/combat/BattleAccess.h"
 #include "game/core/R.h"
 #include "game/ui/buttons/ButtonPurchase.h"
 #include "game/ui/currency/Bank.h"
-#include "game/ui/screens/MenuTop.h"
-#include "game/ui/screens/UIManager.h"
 #include "game/ui/screens/XPUpgradeCartel.h"
 
 namespace fk {
@@ -17,10 +16,6 @@ constexpr float fadeTime = 0.4f;
 
 float DelayOfCard(std::size_t index) {
     return static_cast<float>(index) * 0.075f;
-}
-
-Bank& TopBank() {
-    return *R::get->ui->menuTop->bank;
 }
 
 } // namespace
@@ -50,7 +45,7 @@ void XPUpgradeMenu::Show(bool reroll) {
         AnnounceLevel();
     for (std::size_t i = 0; i < cartels.size(); ++i)
         cartels[i]->Show(DelayOfCard(i));
-    TopBank().ShowPanel(CurrencyType::Soft);
+    battle::TopBank().ShowPanel(CurrencyType::Soft);
     OfferReroll();
 }
 
@@ -62,7 +57,7 @@ void XPUpgradeMenu::AnnounceLevel() {
 
     tween::Complete(*levelUpCont);
     tween::Complete(levelText->transform());
-    tween::PunchScale(levelText->transform(), 0.25f, 0.15f, {.vibrato = 0, .elasticity = 0}).Delay(0.3f).Unscaled();
+    tween::PunchScale(levelText->transform(), 0.25f, 0.15f, tween::outAndBack).Delay(0.3f).Unscaled();
     levelUpCont->SetLocalScale(0);
     tween::Scale(*levelUpCont, 1, 0.3f).Eased(Ease::OutBack).Unscaled();
 }
@@ -76,7 +71,7 @@ void XPUpgradeMenu::OfferReroll() {
 
 void XPUpgradeMenu::Hide(bool instant, float delay) {
     awaitingPick = false;
-    TopBank().HidePanel(CurrencyType::Soft);
+    battle::TopBank().HidePanel(CurrencyType::Soft);
     rerollButton->SetObjectActive(false);
     if (instant) {
         SetObjectActive(false);

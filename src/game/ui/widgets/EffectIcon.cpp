@@ -11,7 +11,7 @@ namespace {
 
 void Bump(Transform& target, float amount) {
     tween::Complete(target);
-    tween::PunchScale(target, amount, 0.3f, {.vibrato = 0, .elasticity = 0});
+    tween::PunchScale(target, amount, 0.3f, tween::outAndBack);
 }
 
 } // namespace

@@ -45,10 +45,9 @@ void FloatingText::Show(Vec2 uiWorldPos, std::string value, FloatingTextType typ
 }
 
 void FloatingText::PopInPlace(float duration) {
-    constexpr tween::Punch outAndBack{.vibrato = 0, .elasticity = 0};
     transform().SetLocalScale(0);
-    tween::PunchScale(transform(), 1.5f, duration, outAndBack).Eased(Ease::InOutExpo).Id(FloatId());
-    tween::PunchRotation(transform(), {0, 0, 45}, duration, outAndBack).Eased(Ease::InOutExpo).Id(FloatId());
+    tween::PunchScale(transform(), 1.5f, duration, tween::outAndBack).Eased(Ease::InOutExpo).Id(FloatId());
+    tween::PunchRotation(transform(), {0, 0, 45}, duration, tween::outAndBack).Eased(Ease::InOutExpo).Id(FloatId());
 }
 
 void FloatingText::ReturnToPool() {

@@ -2,19 +2,13 @@
 
 #include "engine/core/Console.h"
 #include "engine/ui/Button.h"
+#include "game/core/Lists.h"
 #include "game/core/R.h"
 #include "game/ui/buttons/ButtonCool.h"
 
 #include <utility>
 
 namespace fk {
-namespace {
-
-bool Holds(const std::vector<Ref<Notification>>& list, const Ref<Notification>& badge) {
-    return std::ranges::find(list, badge) != list.end();
-}
-
-} // namespace
 
 void Notification::Init() {
     if (buttonParent) {
@@ -63,7 +57,7 @@ void Notification::Subscribe(std::vector<ActionType> actionTypes) {
 }
 
 void Notification::SetNewChildNotif(Ref<Notification> child) {
-    if (Holds(childNotifs, child))
+    if (Contains(childNotifs, child))
         return;
     Follow(*child);
     childNotifs.push_back(child);
@@ -109,7 +103,7 @@ bool Notification::HasCountedChild() {
         const bool shows = child && child->isVisible && !child->gameObject().IsDoomed();
         if (!shows)
             std::erase(visibleChildNotifsToIgnore, child);
-        else if (!hidesOnClick || !Holds(visibleChildNotifsToIgnore, child))
+        else if (!hidesOnClick || !Contains(visibleChildNotifsToIgnore, child))
             return true;
     }
     return false;
@@ -133,7 +127,7 @@ void Notification::Hide(bool silent) {
 void Notification::OnClick() {
     clicked = true;
     for (const Ref<Notification>& child : childNotifs)
-        if (!Holds(visibleChildNotifsToIgnore, child))
+        if (!Contains(visibleChildNotifsToIgnore, child))
             visibleChildNotifsToIgnore.push_back(child);
     forceShowUntilClickedOn = false;
     if (hidesOnClick)

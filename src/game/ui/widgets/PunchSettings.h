@@ -2,7 +2,7 @@
 
 namespace fk {
 
-/// Has no settings yet: each punch is tuned where it is played.
+/// Empty, since each punch is tuned where it is played.
 struct PunchSettings {};
 
 } // namespace fk

@@ -1,4 +1,4 @@
-#include "support/FieldTest.h"
+#include "support/fixtures/FieldTest.h"
 
 namespace fk {
 namespace {

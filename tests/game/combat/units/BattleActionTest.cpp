@@ -1,4 +1,4 @@
-#include "game/combat/units/Arena.h"
+#include "support/fixtures/Arena.h"
 
 #include "game/combat/projectiles/BattleProjectile.h"
 #include "game/combat/units/StatusManager.h"
@@ -64,7 +64,7 @@ TEST_F(BattleActionTest, ASpreaderFansFiveShotsOutOfEachCanon) {
     ASSERT_EQ(shots.size(), 10u);
     for (int i = 0; i < 10; ++i) {
         const Transform& shot = shots[i]->transform();
-        EXPECT_NEAR(U::AngleSigned(PlaceOf(victim) - shot.Position(), shot.Up()), 8 * (i % 5 - 2), 0.5f);
+        EXPECT_NEAR(U::AngleSigned(PositionOf(victim) - shot.Position(), shot.Up()), 8 * (i % 5 - 2), 0.5f);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(BattleActionTest, AJumperLandsEdgeToEdgeAndPoisons) {
     const Unit victim = Enemy(Post(), {0, 4});
     const Unit jumper = Minion(Post({jump}), {0, 0});
     game.RunFor(1.2f);
-    EXPECT_THAT(PlaceOf(jumper), IsNear({0, 3, 0}));
+    EXPECT_THAT(PositionOf(jumper), IsNear({0, 3, 0}));
     EXPECT_EQ(Wounds(victim), 10 + 2);
 }
 
@@ -120,7 +120,7 @@ TEST_F(BattleActionTest, AGroundPoundWhoseTargetHasDiedStillStrikesOpponentsOnFo
     EXPECT_EQ(Wounds(near), 10);
     EXPECT_TRUE(near->stunned);
     for (const Unit& unit : spared)
-        EXPECT_TRUE(Wounds(unit) == 0 && !unit->stunned) << PlaceOf(unit).x;
+        EXPECT_TRUE(Wounds(unit) == 0 && !unit->stunned) << PositionOf(unit).x;
 }
 
 TEST_F(BattleActionTest, ASpikyUnitHurtsOnEveryFrameOfContact) {

@@ -1,4 +1,4 @@
-#include "game/combat/units/Arena.h"
+#include "support/fixtures/Arena.h"
 
 #include "engine/draw/SpriteRenderer.h"
 #include "game/combat/units/animators/BattleActorAnimator.h"

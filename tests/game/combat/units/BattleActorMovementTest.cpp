@@ -1,4 +1,4 @@
-#include "game/combat/units/Arena.h"
+#include "support/fixtures/Arena.h"
 
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
@@ -39,7 +39,7 @@ TEST_F(BattleActorMovementTest, AWalkerStaysUprightAndFacesItsTarget) {
         EXPECT_LT(walker->transform().Up().y, 0);
         EXPECT_THAT(walker->spriteCont->Up(), IsNear(worldUp));
         EXPECT_THAT(walker->spriteCont->Right(), IsNear(worldRight * -side));
-        EXPECT_NEAR(walker->ui->transform().Position().x, PlaceOf(walker).x, 1e-3f);
+        EXPECT_NEAR(walker->ui->transform().Position().x, PositionOf(walker).x, 1e-3f);
         EXPECT_GT(walker->ui->transform().Position().y, walker->sprite->Bounds().max.y);
         goal->Die();
         walker->Die();
@@ -63,7 +63,7 @@ TEST_F(BattleActorMovementTest, AMarchingColumnDoesNotHoldASlowEnemyOffTheField)
     enemy->battleStarted = false;
     const BattleActorData& marcher = Walker();
     const auto march = [&](int ranks) {
-        for (int rank = 0; rank < ranks && !(enemy->battleStarted && PlaceOf(enemy).y < 6.5f); ++rank) {
+        for (int rank = 0; rank < ranks && !(enemy->battleStarted && PositionOf(enemy).y < 6.5f); ++rank) {
             for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f})
                 Minion(marcher, {x, 3});
             game.RunFor(0.5f);
@@ -72,7 +72,7 @@ TEST_F(BattleActorMovementTest, AMarchingColumnDoesNotHoldASlowEnemyOffTheField)
     march(4);
     enemy->StartBattle();
     march(12);
-    EXPECT_LT(PlaceOf(enemy).y, 6.5f);
+    EXPECT_LT(PositionOf(enemy).y, 6.5f);
 }
 
 TEST_F(BattleActorMovementTest, AKnockbackEndsWithinTheFieldOrShortOfAnObstacle) {
@@ -86,8 +86,8 @@ TEST_F(BattleActorMovementTest, AKnockbackEndsWithinTheFieldOrShortOfAnObstacle)
     blocked->KnockBack(worldRight * 9.0f, 4);
     clamped->KnockBack(worldRight, 4);
     game.RunFor(2.1f);
-    EXPECT_THAT(PlaceOf(blocked), IsNear({-1, 0, 0}));
-    EXPECT_THAT(PlaceOf(clamped), IsNear({5.5f, 3, 0}));
+    EXPECT_THAT(PositionOf(blocked), IsNear({-1, 0, 0}));
+    EXPECT_THAT(PositionOf(clamped), IsNear({5.5f, 3, 0}));
 }
 
 TEST_F(BattleActorMovementTest, NoPushAtAnyMomentOfAnyAttackLeavesAUnitStuckOrAskew) {
@@ -132,8 +132,8 @@ TEST_F(BattleActorMovementTest, ASideFlierSweepsTheFieldLevelHoweverOftenItShoot
     float left = 0;
     float right = 0;
     for (int frame = 0; frame < 300; ++frame, game.Step()) {
-        left = std::min(left, PlaceOf(dragon).x);
-        right = std::max(right, PlaceOf(dragon).x);
+        left = std::min(left, PositionOf(dragon).x);
+        right = std::max(right, PositionOf(dragon).x);
     }
     EXPECT_NEAR(left, -5.5f, 0.15f);
     EXPECT_NEAR(right, 5.5f, 0.15f);

@@ -1,4 +1,4 @@
-#include "game/combat/units/Arena.h"
+#include "support/fixtures/Arena.h"
 
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -76,9 +76,9 @@ TEST_F(BattleActorTest, AWinnerCheersOnTheSpotAndSummonsNoMore) {
         Minion(Walker({{.type = BattleActionType::Summon, .castTime = 0.3f, .summon = &Post()}}), {0, 0});
     game.Step(2);
     Field().ClearField();
-    const Vec3 spot = PlaceOf(keeper);
+    const Vec3 spot = PositionOf(keeper);
     game.RunFor(0.7f);
-    EXPECT_THAT(PlaceOf(keeper), IsNear(spot));
+    EXPECT_THAT(PositionOf(keeper), IsNear(spot));
     game.RunFor(0.6f);
     EXPECT_THAT(FindComponents<BattleActor>(), testing::IsEmpty());
 }

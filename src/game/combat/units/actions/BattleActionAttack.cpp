@@ -1,5 +1,6 @@
 #include "game/combat/units/actions/BattleActionAttack.h"
 
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/combat/units/animators/BattleActorAnimator.h"
@@ -118,7 +119,7 @@ std::vector<Ref<BattleActor>> BattleActionAttack::OpponentsWithin(float gap) con
     const BattleActor& self = *actor;
     const Faction side = BattleManager::GetOpponentFaction(self.faction);
     std::vector<Ref<BattleActor>> found;
-    for (const Ref<BattleActor>& other : self.Battlefield().GetAllActorsInFaction(side))
+    for (const Ref<BattleActor>& other : battle::Field().GetAllActorsInFaction(side))
         if (other->battleStarted && self.GetDistanceWithoutRadiuses(*other) <= gap)
             found.push_back(other);
     return found;

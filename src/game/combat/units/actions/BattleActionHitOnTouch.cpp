@@ -2,6 +2,7 @@
 
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/combat/units/animators/BattleActorAnimator.h"
@@ -20,7 +21,7 @@ void BattleActionHitOnTouch::ActionUpdate() {
         }
         Strike(*touched, /*area=*/false);
     }
-    if (transform().Position().y <= actor->Battlefield().playerHeartY())
+    if (transform().Position().y <= battle::Field().playerHeartY())
         actor->HitPlayerHeart();
 }
 

@@ -1,5 +1,6 @@
 #include "game/combat/units/actions/BattleActionSummon.h"
 
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/combat/units/animators/BattleActorAnimator.h"
@@ -28,7 +29,7 @@ void BattleActionSummon::ApplyAttack() {
 
 void BattleActionSummon::Summon(const BattleActorData* summonData) {
     BattleActor& unit =
-        actor->Battlefield().SpawnNewUnit(summonData, summonSpawn->Position(), actor->faction, /*startBattle=*/true);
+        battle::Field().SpawnNewUnit(summonData, summonSpawn->Position(), actor->faction, /*startBattle=*/true);
     ShowAttackFX(*summonSpawn);
     if (data->orientateSummon)
         unit.transform().SetUp(summonSpawn->Up());

@@ -185,7 +185,7 @@ void BattleActorAnimator::DoPunchScaleAnim(Vec3 punch, float duration) {
     if (!BeginAttack(duration))
         return;
     releaseAttack = [this, rest = transform().LocalScale()] { transform().SetLocalScale(rest); };
-    EndWith(tween::PunchScale(transform(), punch, ProcessAnimationDuration(duration), {.vibrato = 0, .elasticity = 0})
+    EndWith(tween::PunchScale(transform(), punch, ProcessAnimationDuration(duration), tween::outAndBack)
                 .Eased(Ease::InOutQuad));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/steering/Steering.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/combat/units/animators/BattleActorAnimator.h"
@@ -55,7 +56,7 @@ void BasicEnemyMovement::MovementUpdate() {
 
 bool BasicEnemyMovement::IsAtTheBase() const {
     return actor->faction == Faction::Enemy && !actor->target && !actor->dying && !actor->InAction() &&
-           transform().Position().y <= actor->Battlefield().playerHeartY();
+           transform().Position().y <= battle::Field().playerHeartY();
 }
 
 Vec3 BasicEnemyMovement::CurrentDest() const {
@@ -63,7 +64,7 @@ Vec3 BasicEnemyMovement::CurrentDest() const {
 }
 
 Vec3 BasicEnemyMovement::GetNextDest() const {
-    BattleManager& field = actor->Battlefield();
+    BattleManager& field = battle::Field();
     if (actor->target)
         return field.GetPositionForTarget(*actor->target, CurrentDest(), data->preferredTargetDistance, *actor);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/combat/units/DiegeticUI.h"
@@ -48,7 +49,7 @@ bool BattleActorMovement::AtCorrectDistanceFromTarget(Ref<BattleActor> target) c
         return false;
     const float gap = actor->GetDistanceWithoutRadiuses(*target);
     return gap >= data->minTargetDistance && gap < data->maxTargetDistance &&
-           actor->Battlefield().CheckIfPosIsOnField(transform().Position());
+           battle::Field().CheckIfPosIsOnField(transform().Position());
 }
 
 std::optional<Vec2> BattleActorMovement::CheckIfBlockedInDir(Vec2 force, float magnitude) const {
@@ -74,7 +75,7 @@ void BattleActorMovement::Knockback(Vec3 force) {
     if (const auto hit = CheckIfBlockedInDir(push, strength))
         landing = ShortOf(*hit, push);
     else
-        landing = actor->Battlefield().GetPosClampedInBattlefield(transform().Position() + Vec3(push, 0), radius());
+        landing = battle::Field().GetPosClampedInBattlefield(transform().Position() + Vec3(push, 0), radius());
     StartOutsourcingMovement();
     actor->animator->DoKnockbackAnim(landing, strength * 0.25f, strength * 0.5f, [this] { StopOutsourcingMovement(); });
 }
