@@ -15,8 +15,16 @@ namespace {
 constexpr AvoidanceLayers walkerLayer = 1;
 constexpr AvoidanceLayers flierLayer = 4;
 constexpr float destinationLifetime = 0.2f;
-constexpr float usualPriority = 0.5f;
-constexpr float marchingPriority = 0.1f;
+
+/// A stream of minions would otherwise push a slow enemy off the top of the field, and hold it there for ever.
+float PriorityOf(const BattleActor& unit) {
+    constexpr float marching = 0.1f;
+    constexpr float usual = 0.5f;
+    constexpr float boss = 1;
+    if (unit.data->isBoss)
+        return boss;
+    return unit.faction == Faction::Player && !unit.target ? marching : usual;
+}
 
 } // namespace
 
@@ -34,8 +42,7 @@ void BasicEnemyMovement::OnInit(BattleActor& owner, const BattleMovementData& re
 
 void BasicEnemyMovement::MovementUpdate() {
     timeUntilNextDestinationUpdate -= Time::Delta();
-    // Minions marching off the top make way, or their stream would hold a slow enemy off the field for ever.
-    ai->priority = actor->faction == Faction::Player && !actor->target ? marchingPriority : usualPriority;
+    ai->priority = PriorityOf(*actor);
     const bool arrived = ReachedDestination();
     if (arrived && IsMoving())
         StopMoving();
