@@ -30,6 +30,8 @@ struct Look {
     float spin = 0;
     /// An emblem stays the right way up, wherever it flies.
     bool upright = false;
+    /// What sets out from a brick has to fly over the board.
+    Sorting sorting{SortingLayer::Effects};
 };
 
 GameObject& BuildFieryHit(GameObject& parent, Color /*color*/) {
@@ -69,7 +71,7 @@ template <class Kind>
 Kind& BuildProjectile(GameObject& parent, const Look& look) {
     GameObject& root = parent.CreateChild(look.name);
     auto& projectile = root.AddComponent<Kind>();
-    root.AddComponent<SortingGroup>(Sorting{SortingLayer::Effects});
+    root.AddComponent<SortingGroup>(look.sorting);
     projectile.visualCont = BuildPicture(root, look);
     if (look.hit)
         projectile.hitFX = HoldEffect(Spot(root, "Hit"), HitOf(look));
@@ -101,11 +103,13 @@ void AddSupport(TemplateCatalog& catalog, const std::string& name, Color color) 
 void AddProjectiles(TemplateCatalog& catalog) {
     using namespace theme;
     constexpr Color hexPurple = Color::Hex(0xb455f0);
+    // Over the units, but an enemy's stray shot ends at the wall.
+    constexpr Sorting behindTheWall{SortingLayer::Battle, 1500};
 
     AddOffensive(catalog, {.name = "arrow"});
-    AddOffensive(catalog, {.name = "dark_arrow", .color = red});
+    AddOffensive(catalog, {.name = "dark_arrow", .color = red, .sorting = behindTheWall});
     AddOffensive(catalog, {.name = "spark", .color = cyan});
-    AddOffensive(catalog, {.name = "hex", .color = hexPurple});
+    AddOffensive(catalog, {.name = "hex", .color = hexPurple, .sorting = behindTheWall});
     AddOffensive(catalog, {.name = "dagger", .trailWidth = 0.2f});
     AddOffensive(catalog, {.name = "orb", .color = blue, .trailWidth = 0.45f, .hit = BuildSplashEffect});
     AddOffensive(catalog, {.name = "fireball", .color = orange, .trailWidth = 0.55f, .hit = BuildFieryHit});
