@@ -7,7 +7,7 @@
 namespace fk {
 namespace {
 
-constexpr std::string_view parts[] = {"first", "idle", "fresh", "campaign", "stalls", "single", "level"};
+constexpr std::string_view parts[] = {"first", "plain", "idle", "fresh", "campaign", "stalls", "single", "level"};
 
 void Require(bool condition) {
     if (!condition)

@@ -13,6 +13,8 @@ struct Options {
     static constexpr char usage[] = R"(Usage: autoplay [PART] [OPTION VALUE]...
 Without a part, plays them all but "level" and ends with every figure.
   first, idle, fresh   level 1, level 1 buying nothing, and level 10, on a fresh save
+  plain                level 1 on a fresh save, played in the plainest way: the cheapest brick on the first
+                       free cell, no merges, no rerolls, and the first card
   campaign             every level from a fresh save, spending between runs
   stalls               every wave against a melee-only and a healing-only board
   single               a campaign for each brick, buying no other

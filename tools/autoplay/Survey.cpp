@@ -57,6 +57,11 @@ bool Survey::Play(const GameData& data) {
     }
     if (options.Wants("first"))
         AddLevel(firstLevel, options.trial, {});
+    if (options.Wants("plain")) {
+        Trial plain = options.trial;
+        plain.manner = Manner::Plain;
+        AddLevel(plainFirstLevel, plain, {});
+    }
     if (options.Wants("idle"))
         AddLevel(idle, TrialWith(Taste::Nothing()), {});
     if (options.Wants("fresh"))
@@ -111,6 +116,7 @@ Trial Survey::SingleBrickTrial(const std::string& id) const {
 
 void Survey::Print() const {
     PrintLevels("The first level", firstLevel);
+    PrintLevels("The first level, played plainly", plainFirstLevel);
     PrintLevels("Buying nothing", idle);
     PrintLevels("Level 10 on a fresh save", freshLevel10);
     PrintLevels("Melee only, with a keep that cannot fall", meleeOnly);
@@ -128,6 +134,7 @@ void Survey::Print() const {
 
     fmt::print("\n");
     PrintWinRate("first_level_win_rate", firstLevel);
+    PrintWinRate("plain_first_level_win_rate", plainFirstLevel);
     PrintWinRate("idle_win_rate", idle);
     PrintWinRate("fresh_level_10_win_rate", freshLevel10);
     if (!campaignsBySeed.empty())
@@ -166,7 +173,8 @@ Runs Survey::CampaignRuns() const {
 
 Runs Survey::AllRuns() const {
     Runs runs = CampaignRuns();
-    for (const Runs* part : {&firstLevel, &idle, &freshLevel10, &meleeOnly, &healingOnly, &chosenLevel})
+    for (const Runs* part :
+         {&firstLevel, &plainFirstLevel, &idle, &freshLevel10, &meleeOnly, &healingOnly, &chosenLevel})
         runs.insert(runs.end(), part->begin(), part->end());
     for (const auto& [brick, campaign] : campaignsByBrick)
         runs.insert(runs.end(), campaign.begin(), campaign.end());

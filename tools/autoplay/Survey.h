@@ -34,6 +34,7 @@ private:
     int failures = 0;
 
     Runs firstLevel;
+    Runs plainFirstLevel;
     Runs idle;
     Runs freshLevel10;
     Runs meleeOnly;

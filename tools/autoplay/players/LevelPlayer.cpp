@@ -55,7 +55,10 @@ RunRecord LevelPlayer::Play() {
     const double start = Time::Now();
     while (Level().isOn && !record.stalled) {
         WaitForShop();
-        Shopper(game, taste, record).Shop();
+        if (manner == Manner::Plain)
+            PlainShopper(game, record).Shop();
+        else
+            Shopper(game, taste, record).Shop();
         if (onShopped)
             onShopped();
         PlayWave();
@@ -119,9 +122,16 @@ void LevelPlayer::WatchField() {
 
 void LevelPlayer::PickUpgrade() {
     Ref<XPUpgradeCartel> best;
-    for (const Ref<XPUpgradeCartel>& card : UpgradeMenu().cartels)
-        if (card->gameObject().IsActiveSelf() && (!best || Appeal(card->currentUpgrade) > Appeal(best->currentUpgrade)))
+    for (const Ref<XPUpgradeCartel>& card : UpgradeMenu().cartels) {
+        if (!card->gameObject().IsActiveSelf())
+            continue;
+        if (manner == Manner::Plain) {
             best = card;
+            break;
+        }
+        if (!best || Appeal(card->currentUpgrade) > Appeal(best->currentUpgrade))
+            best = card;
+    }
     TapUntil(
         game, best->gameObject(), [] { return !UpgradeMenu().IsAwaitingPick(); }, "an upgrade to be taken");
     ++record.levelUps;

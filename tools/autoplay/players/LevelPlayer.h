@@ -23,7 +23,8 @@ public:
     /// For each brick's id, its frets summed over the waves played.
     std::map<std::string, int> fretsPlayed;
 
-    explicit LevelPlayer(GameDriver& game, Taste taste = {}) : game(game), board(game), taste(std::move(taste)) {}
+    explicit LevelPlayer(GameDriver& game, Taste taste = {}, Manner manner = Manner::Reference)
+        : game(game), board(game), taste(std::move(taste)), manner(manner) {}
 
     /// The battle scene is loaded or on its way. Throws when the game stops answering.
     RunRecord Play();
@@ -39,6 +40,7 @@ private:
     GameDriver& game;
     BoardPlayer board;
     Taste taste;
+    Manner manner;
     RunRecord record;
 };
 

@@ -210,4 +210,34 @@ float Shopper::Need(const ItemData& brick) const {
     return 0;
 }
 
+void PlainShopper::Shop() {
+    ++record.lootPhases;
+    record.lootPhasesWithAChoice += !Affordable().empty();
+    while (BuyCheapest()) {
+    }
+    record.frets = CountFrets();
+    record.cells = CountUsableCells();
+}
+
+std::vector<Ref<SequencerItem>> PlainShopper::Affordable() const {
+    std::vector<Ref<SequencerItem>> bricks;
+    for (const Ref<Draggable>& piece : board.Offer()) {
+        auto* brick = dynamic_cast<SequencerItem*>(piece.Get());
+        if (brick && brick->Price() <= board.Coins() && board.FindPlace(*brick))
+            bricks.emplace_back(*brick);
+    }
+    std::ranges::stable_sort(bricks, {}, [](const auto& brick) { return brick->Price(); });
+    return bricks;
+}
+
+bool PlainShopper::BuyCheapest() {
+    for (const Ref<SequencerItem>& brick : Affordable()) {
+        if (board.Place(*brick, *board.FindPlace(*brick))) {
+            ++record.purchases;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace fk

@@ -38,6 +38,23 @@ private:
     RunRecord& record;
 };
 
+/// Plays a loot phase in the plain manner: the cheapest brick that it can pay for goes on the first free cell, until
+/// none can. It takes no slots, merges nothing, sells nothing and never rerolls.
+class PlainShopper {
+public:
+    PlainShopper(GameDriver& game, RunRecord& record) : board(game), record(record) {}
+
+    void Shop();
+
+private:
+    /// The offered bricks that can be paid for and have a free place, cheapest first.
+    std::vector<Ref<SequencerItem>> Affordable() const;
+    bool BuyCheapest();
+
+    BoardPlayer board;
+    RunRecord& record;
+};
+
 /// The frets on the grid whose bricks pass the test.
 int CountFrets(const std::function<bool(const ItemData&)>& test = {});
 int CountUsableCells();

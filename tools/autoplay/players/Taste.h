@@ -22,6 +22,15 @@ struct Taste {
     static Taste Only(std::string brickId);
 };
 
+/// How a player goes about a level.
+enum class Manner {
+    /// Shops with sense and takes the card that helps its board the most.
+    Reference,
+    /// Buys the cheapest brick it can pay for and drops it on the first free cell, never merges, sells or rerolls, and
+    /// takes the first card: a newcomer who has not yet learned the game.
+    Plain,
+};
+
 /// What a brick is for, as its sheet tells a player.
 enum class Role { Troop, Weapon, Support, Healing, Income };
 

@@ -87,7 +87,7 @@ void Photograph(LevelPlayer& player, GameDriver& game, const std::string& prefix
 }
 
 LevelPlayer MakePlayer(GameDriver& game, const Trial& trial, int level) {
-    LevelPlayer player(game, trial.taste);
+    LevelPlayer player(game, trial.taste, trial.manner);
     player.onWaveOver = [&trial, level, wave = 0](float seconds) mutable {
         const bool hasStalled = seconds > LevelPlayer::patience;
         if (trial.trace || hasStalled)

@@ -23,6 +23,7 @@ struct Progress {
 struct Trial {
     std::uint64_t seed = 1;
     Taste taste;
+    Manner manner = Manner::Reference;
     std::function<void(GameData&)> editData;
     /// Prints a line for each wave.
     bool trace = false;
