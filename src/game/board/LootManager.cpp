@@ -58,6 +58,15 @@ std::vector<Vec2i> DrawExtraSlotShape() {
     return {Vec2i(0, 0)};
 }
 
+/// A drawn shape that could never be placed becomes a single cell. The draw comes first all the same, so that a seed
+/// plays as it always did wherever the shape fits.
+std::vector<Vec2i> ExtraSlotShape() {
+    std::vector<Vec2i> shape = DrawExtraSlotShape();
+    if (shape.size() > 1 && !board::Grid().FitsOnUnusableCells(shape))
+        return {Vec2i(0, 0)};
+    return shape;
+}
+
 } // namespace
 
 void LootManager::Init() {
@@ -164,7 +173,7 @@ SequencerItem& LootManager::SpawnNewItem(float x, const ItemData* data) {
 ExtraSlot& LootManager::SpawnExtraSlot(float x) {
     ExtraSlot& extraSlot = Instantiate(extraSlotPrefab, *lootParent);
     extraSlot.transform().SetLocalPosition({x, 0, 0});
-    extraSlot.Init(DrawExtraSlotShape());
+    extraSlot.Init(ExtraSlotShape());
     AddToOffer(extraSlot, x);
     return extraSlot;
 }

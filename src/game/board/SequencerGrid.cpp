@@ -80,6 +80,17 @@ bool SequencerGrid::HasSpaceForExtraSlot() const {
     return !std::ranges::all_of(slots, [](const auto& slot) { return slot->IsUsable(); });
 }
 
+bool SequencerGrid::FitsOnUnusableCells(const std::vector<Vec2i>& shape) const {
+    const auto fitsAt = [&](Vec2i origin) {
+        return std::ranges::all_of(shape, [&](Vec2i cell) {
+            // A shape's y points up, and rows count down.
+            const GridSlot* slot = SlotAt(origin + Vec2i(cell.x, -cell.y));
+            return slot && !slot->IsUsable();
+        });
+    };
+    return std::ranges::any_of(slots, [&](const auto& slot) { return fitsAt({slot->PosX, slot->PosY}); });
+}
+
 void SequencerGrid::UpdateGridSize(int width, int height, bool instant) {
     const Ease ease = width > CurrentWidth || height > CurrentHeight ? Ease::OutBack : Ease::InBack;
     ResizeDeck(deckSpriteMargins + Vec2(width, height), ease, instant);

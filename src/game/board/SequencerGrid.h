@@ -61,6 +61,8 @@ public:
     GridSlot* GetSlotFromPosition(Vec3 worldPoint) const;
     Vec2 GetWorldPosition(const GridSlot& slot) const;
     bool HasSpaceForExtraSlot() const;
+    /// Whether the shape can lie somewhere on cells that are not usable yet, which is where an extra slot goes.
+    bool FitsOnUnusableCells(const std::vector<Vec2i>& shape) const;
 
     void Init();
     void GenerateGrid();

@@ -178,7 +178,8 @@ CheatsMenu& BuildCheatsMenu(GameObject& root, const GameData& data) {
     menu.inputsToShow = {left, right, left, right, left};
     menu.debugConsole = ConsoleView::Create;
 
-    ButtonCool& open = BuildIconButton(menu, TopLeft(90, 260, 100, 104), "icons/wrench", Tone::Grey);
+    // Under the top bar's corner button, and low enough to leave a tutorial's title alone, above its first card.
+    ButtonCool& open = BuildIconButton(menu, TopLeft(90, 332, 100, 104), "icons/wrench", Tone::Grey);
     open.callback.Add(menu, &CheatsMenu::ShowMenu);
     menu.showButton = open.gameObject();
 

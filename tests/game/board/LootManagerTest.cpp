@@ -1,6 +1,8 @@
+#include "engine/core/Random.h"
 #include "engine/text/WorldText.h"
 #include "game/board/ExtraSlot.h"
 #include "game/board/ItemPriceTag.h"
+#include "game/core/Lists.h"
 #include "support/fixtures/BoardTest.h"
 
 namespace fk {
@@ -17,6 +19,16 @@ protected:
     }
 
     bool EndsWithExtraSlot() const { return player.Offer().at(2).As<ExtraSlot>(); }
+
+    /// Makes every cell of the largest grid usable but these.
+    static void LeaveUnusable(const std::vector<Vec2i>& cells) {
+        Grid().CurrentWidth = Grid().MaxWidth;
+        Grid().CurrentHeight = Grid().MaxHeight;
+        for (const Ref<GridSlot>& slot : Grid().Slots()) {
+            slot->SetVisible(true, /*instant=*/true);
+            slot->SetActive(!Contains(cells, Vec2i(slot->PosX, slot->PosY)), /*instant=*/true);
+        }
+    }
 };
 
 TEST_F(LootManagerTest, TheOddsAreRoundedWeightsOfTheRaritiesOwnedAndMoveWithTheWaves) {
@@ -85,6 +97,45 @@ TEST_F(LootManagerTest, AnExtraSlotComesWithARerollAndOnlyWhileTheGridCanGrow) {
     ASSERT_TRUE(player.Reroll());
     EXPECT_FALSE(EndsWithExtraSlot());
     EXPECT_EQ(player.Coins(), 100 - 10 - 20);
+}
+
+TEST_F(LootManagerTest, AnExtraSlotTooLargeForTheCellsLeftBecomesOneCellFromTheSameDraw) {
+    // Every extra slot is drawn with two cells.
+    Open([](GameData& data) {
+        data.settings.chanceToGetExtraSlot = 2;
+        data.settings.chanceToGetDoubleExtraSlot = 1;
+        auto& pool = data.settings.bricksSettings.availableItemsAtStart;
+        pool.insert(pool.end(), {&data.Item("dot"), &data.Item("bar"), &data.Item("tower")});
+    });
+    const Random seed = dice;
+    struct Case {
+        std::vector<Vec2i> unusable;
+        int cells;
+        Vec2i place;
+    };
+    std::vector<std::vector<const ItemData*>> offeredBricks;
+    std::vector<float> nextDraws;
+    for (const auto& [unusable, cells, place] :
+         {Case{{{6, 3}}, 1, {6, 3}}, Case{{{5, 2}, {6, 2}, {5, 3}, {6, 3}}, 2, {5, 3}}}) {
+        SCOPED_TRACE(unusable.size());
+        LeaveUnusable(unusable);
+        dice = seed;
+        Loot().Reroll(/*isReroll=*/true);
+        nextDraws.push_back(dice.Value());
+        game.Step();
+
+        const std::vector<Ref<Draggable>> offer = player.Offer();
+        ASSERT_EQ(offer.size(), 3u);
+        offeredBricks.push_back({offer[0].As<SequencerItem>()->Data(), offer[1].As<SequencerItem>()->Data()});
+        ExtraSlot& extraSlot = *offer[2].As<ExtraSlot>();
+        EXPECT_EQ(std::ssize(extraSlot.SlotsTakenPositions()), cells);
+        EXPECT_TRUE(player.Place(extraSlot, place));
+        EXPECT_EQ(std::ranges::count_if(Grid().Slots(), [](const auto& slot) { return !slot->IsUsable(); }),
+                  std::ssize(unusable) - cells);
+        SetCoins(100);
+    }
+    EXPECT_EQ(offeredBricks[0], offeredBricks[1]);
+    EXPECT_EQ(nextDraws[0], nextDraws[1]);
 }
 
 TEST_F(LootManagerTest, APriceTagFollowsThePurse) {
