@@ -97,6 +97,19 @@ TEST_F(DraggingTest, ABrickInTheWayShowsRedUntilTheHeldOneLeaves) {
     EXPECT_EQ(dot->itemIcon->color, Color::white);
 }
 
+TEST_F(DraggingTest, AHeldBrickRidesAboveTheBoardEvenRightOverItsTwin) {
+    Open();
+    const auto twin = Gift("dot", {1, 1});
+    const auto held = Offer({"dot"})[0];
+    ASSERT_TRUE(player.PickUp(*held));
+    player.HoldOver(Vec2i(1, 1));
+    ASSERT_NE(twin->itemIcon->color, Color::white) << "The merge is not offered";
+    EXPECT_GT(ScreenPoint::OfWorld(held->itemIcon->transform().Position()).y,
+              ScreenPoint::OfWorld(twin->itemIcon->transform().Position()).y + 10);
+    player.Drop();
+    EXPECT_EQ(twin->level, 1);
+}
+
 TEST_F(DraggingTest, ATwinInTheLootThatTheCoinsCannotMergeShowsRedAndStaysApart) {
     Open();
     const auto offer = Offer({"dot", "dot"});
