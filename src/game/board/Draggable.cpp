@@ -9,8 +9,12 @@
 namespace fk {
 
 void Draggable::SetIsDragged(bool value) {
+    // A quarter of a cell: the edge of a twin right under it shows, and so do the cells it would cover.
+    constexpr Vec3 lift{0, 0.25f, 0};
     isDragged = value;
     sorting->sorting.layer = value ? SortingLayer::HeldItems : SortingLayer::Sequencer;
+    if (look)
+        look->SetLocalPosition(value ? lift : Vec3(0));
 }
 
 Vec2 Draggable::GetItemCenterOffset() const {

@@ -17,6 +17,8 @@ class Draggable : public Component {
 public:
     Ref<SortingGroup> sorting;
     Ref<SpriteRenderer> backgroundSprite;
+    /// What the piece looks like, raised while it is held so that it shows above a twin it lies exactly over.
+    Ref<Transform> look;
 
     /// A bought piece is never charged again.
     bool HasBeenBought = false;
@@ -24,7 +26,7 @@ public:
     Vec3 lastStableLocalPosition{0};
 
     bool IsDragged() const { return isDragged; }
-    /// A dragged piece draws over everything else.
+    /// A dragged piece draws over everything else, and is lifted off the board.
     void SetIsDragged(bool value);
 
     virtual int ResellPrice() const { return 0; }

@@ -223,7 +223,13 @@ void SequencerGrid::Update() {
 }
 
 void SequencerGrid::ShowFeedback(Draggable& held) {
-    const Placement placement = CheckCurrentDraggableOnMousePosCanBePlaced();
+    Placement placement = CheckCurrentDraggableOnMousePosCanBePlaced();
+    // The drop would refuse a merge that the coins cannot pay for, so it is shown as refused, not promised.
+    if (placement.forMerge &&
+        board::Coins() < placement.itemUnder->MergePrice(static_cast<const SequencerItem&>(held))) {
+        placement.canPlace = false;
+        placement.forMerge = false;
+    }
     if (placement.forMerge)
         static_cast<SequencerItem&>(held).SetOnMergeState();
     else

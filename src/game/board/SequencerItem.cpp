@@ -186,7 +186,7 @@ bool SequencerItem::TryMergeWith(SequencerItem& held) {
     if (held.HasBeenBought) {
         board::Grid().RemoveItem(held);
     } else {
-        const int price = HasBeenBought ? held.Price() : 2 * held.Price();
+        const int price = MergePrice(held);
         if (board::Coins() < price)
             return false;
         board::SpendCoins(price);
@@ -215,6 +215,12 @@ void SequencerItem::LevelUp() {
     tween::PunchScale(transform(), 0.1f, 0.15f, tween::outAndBack);
     mergeFX->Hide();
     mergeFX->Show();
+}
+
+int SequencerItem::MergePrice(const SequencerItem& held) const {
+    if (held.HasBeenBought)
+        return 0;
+    return HasBeenBought ? held.Price() : 2 * held.Price();
 }
 
 std::string SequencerItem::levelTextStr() const {

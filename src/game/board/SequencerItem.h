@@ -51,6 +51,8 @@ public:
     bool CanMergeWith(const SequencerItem& held) const;
     /// Charges for whichever of the two is not bought yet. False, with nothing changed, when the coins fall short.
     bool TryMergeWith(SequencerItem& held);
+    /// What `TryMergeWith` would charge: the held brick's price, twice over when neither is bought, or nothing.
+    int MergePrice(const SequencerItem& held) const;
     std::string levelTextStr() const;
 
     void SetOnMergeState();

@@ -32,8 +32,8 @@ Fret& BuildFret(GameObject& parent) {
     return fret;
 }
 
-void BuildLevelLabel(SequencerItem& brick) {
-    GameObject& holder = Node(brick.gameObject(), "Level");
+void BuildLevelLabel(SequencerItem& brick, GameObject& look) {
+    GameObject& holder = Node(look, "Level");
     brick.levelTextCartel = holder.transform();
     // Set from the right, so that "MAX" grows into the brick.
     brick.levelText = Caption(holder, "1", {-0.1f, -0.03f},
@@ -47,20 +47,22 @@ SequencerItem& BuildBrick(GameObject& parent) {
     GameObject& object = Node(parent, "Brick");
     auto& brick = object.AddComponent<SequencerItem>();
     brick.sorting = object.AddComponent<SortingGroup>(pieceOrder);
+    GameObject& look = Node(object, "Look");
+    brick.look = look.transform();
 
-    brick.backgroundSide = Art(object, "board/brick_body", {.at = {0, -0.02f}});
-    brick.background = Art(object, "board/brick_body", {.at = raised});
+    brick.backgroundSide = Art(look, "board/brick_body", {.at = {0, -0.02f}});
+    brick.background = Art(look, "board/brick_body", {.at = raised});
     brick.backgroundSprite = brick.background;
     brick.gloss = Art(brick.background->gameObject(), "board/brick_gloss");
     // Sets a blue minion off from its blue brick.
     Art(brick.background->gameObject(), "ui/glow", {.size = Vec2(1.15f), .color = Color::white.WithAlpha(0.7f)});
     brick.flashedBackground = Art(brick.background->gameObject(), "ui/round_small");
-    brick.fretVisualsParent = Node(object, "Frets", raised);
+    brick.fretVisualsParent = Node(look, "Frets", raised);
     brick.fretPrefab = BuildFret;
-    brick.borders = Art(object, "board/brick_outline", {.at = raised, .sorting = overFrets});
-    brick.itemIcon = Node(object, "Icon", raised).AddComponent<SpriteRenderer>(nullptr, overFrets);
+    brick.borders = Art(look, "board/brick_outline", {.at = raised, .sorting = overFrets});
+    brick.itemIcon = Node(look, "Icon", raised).AddComponent<SpriteRenderer>(nullptr, overFrets);
     brick.itemIcon->pivot = Vec2(0.5f);
-    BuildLevelLabel(brick);
+    BuildLevelLabel(brick, look);
 
     brick.mergeFX = HoldEffect(Node(object, "Merge effect"), BuildMergeEffect);
     return brick;
@@ -70,8 +72,10 @@ ExtraSlot& BuildExtraSlot(GameObject& parent) {
     GameObject& object = Node(parent, "Extra slot");
     auto& extraSlot = object.AddComponent<ExtraSlot>();
     extraSlot.sorting = object.AddComponent<SortingGroup>(pieceOrder);
+    GameObject& look = Node(object, "Look");
+    extraSlot.look = look.transform();
 
-    GameObject& cells = Node(object, "Cells");
+    GameObject& cells = Node(look, "Cells");
     extraSlot.backgroundSprite = Art(cells, "ui/outline_small");
     extraSlot.backgroundMargin = Vec2(0.1f);
     extraSlot.slotSprite = Art(cells, "board/extra_slot");

@@ -55,7 +55,8 @@ Label& Payout(Parent parent, float x, Color color) {
 EndOfWavePanel& WavePayout(Parent parent) {
     Image& body = Surface(parent, "ui/panel", Top(0, 820, 740, 320));
     body.gameObject().name = "EndOfWave";
-    Ribbon(body, "Wave cleared!", Top(0, 14, 820, 160));
+    // It shows after every wave that the base outlasts, whether the enemies fell or walked into the wall.
+    Ribbon(body, "Wave survived!", Top(0, 14, 820, 160));
     auto& panel = body.gameObject().AddComponent<EndOfWavePanel>();
     panel.energyText = Payout(body, -164, theme::cyan);
     panel.ingameText = Payout(body, 164, theme::lightGold);

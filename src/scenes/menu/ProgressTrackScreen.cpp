@@ -39,7 +39,9 @@ GameObject& WaitingLook(Parent reward) {
     GameObject& look = Box(reward, "Available");
     Surface(look, "ui/glow", Stretch(-120), theme::lightGold.WithAlpha(0.8f));
     Slab(look, Tone::Gold, Stretch());
+    // It hangs below the reward, and looks like a button, so it takes the reward's taps too.
     Image& tag = Slab(look, Tone::Green, Bottom(0, -8, 236, 88));
+    tag.raycastTarget = true;
     Text(tag, "Collect", Stretch(16, 0, 16, 14), {.size = 42});
     return look;
 }

@@ -1,4 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "game/menu/collection/ItemTracksCard.h"
 #include "scenes/menu/Pager.h"
 #include "scenes/menu/Pages.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr Vec2 cardSize{506, 360};
 constexpr float cardEdge = 20;
 constexpr float columnsTop = 480;
+constexpr float cardGap = 24;
+constexpr float columnGap = 28;
 
 void AddBody(ItemTracksCard& card, Parent face) {
     card.bgThickness = Plate(face, Stretch());
@@ -66,12 +70,34 @@ T& BuildCard(GameObject& parent) {
 }
 
 /// Over the left half of the page from 0, or the right half from 0.5.
-RectTransform& BuildColumn(GameObject& page, std::string heading, float from) {
+void AddHeading(GameObject& page, std::string heading, float from) {
     const float inward = from == 0 ? 14 : -14;
-    GameObject& column = Box(page, heading, {.anchorMin{from, 0}, .anchorMax{from + 0.5f, 1}, .position{inward, 0}});
-    Text(column, std::move(heading), TopBand(columnsTop - 50, 80), {.size = theme::headingText});
-    Pill(column, TopBand(columnsTop, 10, 22), theme::ink);
-    return *ScrollingList(column, Stretch(0, columnsTop + 5, 0, tabBarHeight), {.gap = 24, .padding = 24}).content;
+    GameObject& top = Box(page, heading, {.anchorMin{from, 0}, .anchorMax{from + 0.5f, 1}, .position{inward, 0}});
+    Text(top, std::move(heading), TopBand(columnsTop - 50, 80), {.size = theme::headingText});
+    Pill(top, TopBand(columnsTop, 10, 22), theme::ink);
+}
+
+RectTransform& AddColumn(GameObject& row, std::string name) {
+    GameObject& column = Box(row, std::move(name), Sized(cardSize.x, 0));
+    auto& cards = column.AddComponent<LinearLayout>(Axis::Vertical, cardGap);
+    cards.alignment = {0.5f, 1};
+    cards.fitHeight = true;
+    return RectOf(column);
+}
+
+/// One list of two columns, so that the page scrolls as a whole wherever it is dragged.
+void AddColumns(TracksMenu& tracks, GameObject& page) {
+    AddHeading(page, "Units", 0);
+    AddHeading(page, "Items", 0.5f);
+    ScrollView& list = MakeScrollView(Box(page, "List", Stretch(0, columnsTop + 5, 0, tabBarHeight)));
+    GameObject& row = list.content->gameObject();
+    auto& columns = row.AddComponent<LinearLayout>(Axis::Horizontal, columnGap);
+    // Lets the last cards come clear of the raised tab.
+    columns.padding = {.top = cardGap, .bottom = cardGap + 90};
+    columns.alignment = {0.5f, 1};
+    columns.fitHeight = true;
+    tracks.unitsCont = AddColumn(row, "Units");
+    tracks.itemsCont = AddColumn(row, "Items");
 }
 
 } // namespace
@@ -83,11 +109,7 @@ TracksMenu& BuildTracksPage(GameObject& page) {
     tracks.itemCardPrefab = BuildCard<ItemTracksCard>;
 
     Ribbon(page, "Tracks", Top(0, 296, 640, 160));
-    tracks.unitsCont = BuildColumn(page, "Units", 0);
-    tracks.itemsCont = BuildColumn(page, "Items", 0.5f);
-    // Lets the last cards come clear of the raised tab.
-    for (const Ref<RectTransform>& column : {tracks.unitsCont, tracks.itemsCont})
-        column->gameObject().GetComponent<LayoutGroup>()->padding.bottom = 90;
+    AddColumns(tracks, page);
     return tracks;
 }
 

@@ -97,6 +97,34 @@ TEST_F(DraggingTest, ABrickInTheWayShowsRedUntilTheHeldOneLeaves) {
     EXPECT_EQ(dot->itemIcon->color, Color::white);
 }
 
+TEST_F(DraggingTest, AHeldBrickRidesAboveTheBoardEvenRightOverItsTwin) {
+    Open();
+    const auto twin = Gift("dot", {1, 1});
+    const auto held = Offer({"dot"})[0];
+    ASSERT_TRUE(player.PickUp(*held));
+    player.HoldOver(Vec2i(1, 1));
+    ASSERT_NE(twin->itemIcon->color, Color::white) << "The merge is not offered";
+    EXPECT_GT(ScreenPoint::OfWorld(held->itemIcon->transform().Position()).y,
+              ScreenPoint::OfWorld(twin->itemIcon->transform().Position()).y + 10);
+    player.Drop();
+    EXPECT_EQ(twin->level, 1);
+}
+
+TEST_F(DraggingTest, ATwinInTheLootThatTheCoinsCannotMergeShowsRedAndStaysApart) {
+    Open();
+    const auto offer = Offer({"dot", "dot"});
+    for (const auto& [coins, merges] : {std::pair(39, false), std::pair(40, true)}) {
+        SetCoins(coins);
+        ASSERT_TRUE(player.PickUp(*offer[0]));
+        player.HoldOver(*offer[1]);
+        EXPECT_EQ(offer[1]->itemIcon->color == Color::red, !merges) << coins << " coins";
+        EXPECT_EQ(offer[0]->itemIcon->color == Color::white, !merges) << coins << " coins";
+        player.Drop();
+        EXPECT_EQ(offer[1]->level, merges ? 1 : 0) << coins << " coins";
+    }
+    EXPECT_EQ(player.Coins(), 0);
+}
+
 TEST_F(DraggingTest, WhatThePlayerCannotAffordCannotBePickedUp) {
     Open();
     const auto dot = Offer({"dot"})[0];

@@ -44,6 +44,11 @@ protected:
 
     void Collect(int level) { game.Tap(Row(level).rewardContainer->gameObject()); }
 
+    /// The middle of the marker that hangs below a waiting reward.
+    static ScreenPoint Marker(int level) {
+        return *Row(level).rewardAvailableIcon->GetComponentInChildren<Label>()->gameObject().Parent();
+    }
+
     void Continue() {
         ASSERT_TRUE(game.RunUntil([] { return FindTappableText("Continue") != nullptr; }, 2));
         game.TapText("Continue");
@@ -145,6 +150,14 @@ TEST_F(ProgressTrackMenuTest, ALoneCurrencyRewardFliesToTheBankAndPaysOnce) {
     Reopen();
     game.Tap(Cartel());
     EXPECT_EQ(States(), "CLLL");
+    EXPECT_EQ(Balance(CurrencyType::Soft), 50);
+}
+
+TEST_F(ProgressTrackMenuTest, TheMarkerUnderAWaitingRewardCollectsItToo) {
+    OpenAt({.playerLevel = 2});
+    game.Tap(Cartel());
+    game.Tap(Marker(1));
+    EXPECT_EQ(States(), "CALLL");
     EXPECT_EQ(Balance(CurrencyType::Soft), 50);
 }
 

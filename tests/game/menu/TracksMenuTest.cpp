@@ -96,14 +96,14 @@ TEST_F(TracksMenuTest, OnlyAnUnlockedCardOpensItsDetails) {
     EXPECT_TRUE(IsActive(*Menu().popupTrack));
 }
 
-TEST_F(TracksMenuTest, AColumnScrollsByItselfAndASidewaysSwipeOverItTurnsThePage) {
+TEST_F(TracksMenuTest, BothColumnsScrollAsOneAndASidewaysSwipeOverThemTurnsThePage) {
     const ItemTracksCard& item = *Page().allItemsCards.at(1);
     const Vec2 start = ScreenPoint(item);
     const Vec2 knight = ScreenPoint(Knight());
     game.Drag(start, start + Vec2(-130, 300));
     game.RunFor(1);
     EXPECT_GT(ScreenPoint(item).y, start.y + 200);
-    EXPECT_EQ(Vec2(ScreenPoint(Knight())), knight);
+    EXPECT_EQ(Vec2(ScreenPoint(Knight())) - knight, Vec2(ScreenPoint(item)) - start);
 
     game.Swipe(start, {-300, 40});
     EXPECT_EQ(Menu().horizontalScroll->currentID, 1);

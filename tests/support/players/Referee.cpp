@@ -48,7 +48,7 @@ std::set<std::string> ScreensShown() {
         names.insert("Popup " + popup->name());
     NoteIfShown<TutorialScreen>(names, scene + " tutorial");
     NoteIfShown<XPUpgradeMenu>(names, "Level-up");
-    NoteIfShown<EndOfWavePanel>(names, "Wave cleared");
+    NoteIfShown<EndOfWavePanel>(names, "Wave survived");
     NoteIfShown<ProgressTrackMenu>(names, "Progress track");
     NoteIfShown<ProgressTrackRewardScreen>(names, "Progress track reward");
     NoteIfShown<ConsoleView>(names, "Console");
