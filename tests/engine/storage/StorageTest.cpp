@@ -2,6 +2,8 @@
 #include "engine/storage/Preferences.h"
 #include "support/fixtures/EngineTest.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace fk {
@@ -27,10 +29,26 @@ TEST_F(Storage, AWriteReplacesTheWholeFile) {
 
 TEST_F(Storage, AFullDiskLeavesTheOldFileWhole) {
     files::Write(file, "old");
-    std::filesystem::create_symlink("/dev/full", file + ".tmp");
+    std::filesystem::create_symlink("/dev/full", files::DraftOf(file));
     EXPECT_THROW(files::Write(file, "new"), std::system_error);
     EXPECT_EQ(files::Read(file), "old");
-    EXPECT_FALSE(files::Exists(file + ".tmp"));
+    EXPECT_FALSE(files::Exists(files::DraftOf(file)));
+}
+
+TEST_F(Storage, OnlyARegularFileIsReadAndALinkStaysALink) {
+    mkfifo(file.c_str(), 0600);
+    EXPECT_THROW(files::Read(file), std::system_error);
+    EXPECT_THROW(files::Read(dataFolder.Path()), std::system_error);
+
+    const std::string target = dataFolder.Path() + "/elsewhere/target";
+    files::CreateFolder(dataFolder.Path() + "/elsewhere");
+    files::Write(target, "old");
+    std::filesystem::create_symlink("file", dataFolder.Path() + "/link");
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("elsewhere/target", file);
+    files::Write(dataFolder.Path() + "/link", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dataFolder.Path() + "/link") && std::filesystem::is_symlink(file));
+    EXPECT_EQ(files::Read(target), "new");
 }
 
 TEST_F(Storage, PreferencesReachTheDiskByTheEndOfTheFrame) {

@@ -2,6 +2,10 @@
 #include "game/progress/SaveJSON.h"
 #include "support/fixtures/ServicesTest.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace fk {
 namespace {
 
@@ -129,6 +133,24 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndTheGameStartsFresh) {
         EXPECT_TRUE(files::Read(SavePath() + ".bad") == bytes);
         EXPECT_THAT(SaveBytes(), HasSubstr(R"("maxLevelGlobal": 0)"));
     }
+}
+
+TEST_F(SaveManagerTest, OnlyARegularFileIsReadAsTheSaveAndALinkStaysALink) {
+    WriteSave("");
+    std::filesystem::remove(SavePath());
+    mkfifo(SavePath().c_str(), 0600);
+    Boot();
+    EXPECT_EQ(errors.Take("Failed to load save json : "), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(SavePath() + ".bad"));
+    EXPECT_THAT(SaveBytes(), HasSubstr(R"("hasInit": true)"));
+
+    const std::string target = dataFolder.Path() + "/kept.savefile";
+    files::Rename(SavePath(), target);
+    std::filesystem::create_symlink(target, SavePath());
+    Boot();
+    Saves().SetTutoSeen("MainMenuTuto");
+    EXPECT_TRUE(std::filesystem::is_symlink(SavePath()));
+    EXPECT_THAT(files::Read(target), HasSubstr("MainMenuTuto"));
 }
 
 TEST_F(SaveManagerTest, AFailedWriteLeavesTheOldFileAndPlayGoesOn) {
