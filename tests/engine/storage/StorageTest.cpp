@@ -1,3 +1,4 @@
+#include "engine/core/Console.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "support/fixtures/EngineTest.h"
@@ -65,13 +66,41 @@ TEST_F(Storage, PreferencesReachTheDiskByTheEndOfTheFrame) {
     EXPECT_EQ(preferences::GetInt("Count"), 0);
 }
 
-TEST_F(Storage, ADamagedStoreReadsAsEmpty) {
+TEST_F(Storage, AValueOfAnotherTypeCostsOnlyItsOwnKey) {
+    files::Write(store,
+                 R"({"HasMusic": 1, "HasSFX": [1], "Big": 2147483648, "Half": 0.5, "Name": "x", "HasHaptic": 0})");
+    Restart();
+    EXPECT_EQ(preferences::GetInt("HasMusic", 7), 1);
+    EXPECT_EQ(preferences::GetInt("HasHaptic", 7), 0);
+    EXPECT_EQ(preferences::GetString("Name"), "x");
+    std::vector<std::string> warnings;
+    for (std::size_t i = 0; i < console::Count(); ++i)
+        warnings.push_back(console::At(i).text);
+    for (const char* dropped : {"HasSFX", "Big", "Half"}) {
+        EXPECT_EQ(preferences::GetInt(dropped, 7), 7);
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(fmt::format(R"("{}")", dropped))));
+    }
+    EXPECT_FALSE(files::Exists(store + ".bad"));
+}
+
+TEST_F(Storage, AnUnreadableStoreIsKeptAsideAndStartsEmpty) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string damage : {"", R"({"Count": 1)", "[1]", R"({"Count": 1, "Z": {}})", "\xff", deep.c_str()}) {
+    const std::string large = R"({"Count": 1, "Pad": ")" + std::string(128 * 1024, 'x') + R"("})";
+    for (const std::string damage :
+         {"", R"({"Count": 1)", "[1]", "{\"Count\": 1, \"Name\": \"\xff\"}", deep.c_str(), large.c_str()}) {
         files::Write(store, damage);
         Restart();
         EXPECT_EQ(preferences::GetInt("Count"), 0) << damage.substr(0, 30);
+        EXPECT_EQ(files::Read(store + ".bad"), damage) << damage.substr(0, 30);
+        EXPECT_FALSE(files::Exists(store));
     }
+
+    mkfifo(store.c_str(), 0600);
+    Restart();
+    EXPECT_TRUE(std::filesystem::is_fifo(store + ".bad"));
+    preferences::SetInt("Count", 2);
+    Step();
+    EXPECT_TRUE(std::filesystem::is_regular_file(store));
 }
 
 TEST_F(Storage, UnwritablePreferencesAreReportedOnceAndKeptInMemory) {
