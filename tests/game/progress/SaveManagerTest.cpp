@@ -171,11 +171,16 @@ TEST_F(SaveManagerTest, AFailedWriteLeavesTheOldFileAndPlayGoesOn) {
 
 TEST_F(SaveManagerTest, NegativeNumbersReadAsZero) {
     LaunchWithSave(R"({"Progression": {"currentLevelGlobal": -7, "gameLoop": -1, "maxLevelGlobal": -2,
-                                       "tracksLevels": {"mage": -3}, "MenuSkillUpgradeLevel": -4}})");
+                                       "tracksLevels": {"mage": -3}, "MenuSkillUpgradeLevel": -4},
+                       "Currencies": {"values": {"gems": -5, "stars": -2147483648}}})");
 
     EXPECT_THAT(Saves().LoadLevelInfoSafely(), testing::FieldsAre(0, 0, 0, 0));
     EXPECT_EQ(Saves().Data().Progression->GetTrackLevel("mage"), 0);
     EXPECT_EQ(Saves().Data().Progression->MenuSkillUpgradeLevel(), 0);
+    EXPECT_EQ(Economy().GetValue(CurrencyType::Soft), 0);
+    EXPECT_EQ(Economy().GetValue(CurrencyType::ProgressTrackXP), 0);
+    EXPECT_THAT(SaveBytes(), HasSubstr(R"("gems": 0,)"));
+    EXPECT_THAT(SaveBytes(), HasSubstr(R"("stars": 0)"));
 }
 
 TEST_F(SaveManagerTest, ADeletedSaveMakesTheNextStartAFirstRun) {
