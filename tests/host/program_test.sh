@@ -96,6 +96,7 @@ expect_refusal "assets are missing" ./stray
 save=data/fretkeep/SaveFiles/playerSave.savefile
 start
 wait_until is_saved 'FirstGameplayTuto.*"Energy":0'
+expect_refusal "already running with this data folder" "$program"
 stop
 grep -q HasSFX data/fretkeep/preferences.json || fail "the preferences were not kept"
 
