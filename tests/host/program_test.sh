@@ -8,8 +8,6 @@ game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
-# The graphics driver is unloaded before the end, which makes all it held look leaked.
-export ASAN_OPTIONS=detect_leaks=0
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
