@@ -10,4 +10,8 @@ std::string FindAssetsFolder();
 /// The folder for the player's data, created if need be.
 std::string FindDataFolder();
 
+/// Keeps every other copy of the game off `folder` until this process ends, so that two never write one save. Throws,
+/// with one line for the player, when another copy holds it.
+void LockDataFolder(const std::string& folder);
+
 } // namespace fk

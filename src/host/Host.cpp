@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
-#include "host/Folders.h"
 #include "host/FramePacer.h"
 #include "host/HostDevices.h"
 #include "host/InputTranslator.h"
@@ -31,13 +30,13 @@ void CatchQuitSignals() {
     static const SdlSubsystem events(SDL_INIT_EVENTS);
 }
 
-void PlayInWindow(std::vector<Scene> scenes, const std::string& assetsFolder) {
+void PlayInWindow(std::vector<Scene> scenes, const std::string& assetsFolder, std::string dataFolder) {
     Window window = Window::OnDesktop();
     Renderer renderer;
     HostDevices devices(assetsFolder);
     Engine engine({
         .devices = devices,
-        .dataFolder = FindDataFolder(),
+        .dataFolder = std::move(dataFolder),
         .scenes = std::move(scenes),
         .seed = std::random_device()(),
     });

@@ -10,10 +10,12 @@
 int main() {
     try {
         fk::CatchQuitSignals();
+        const std::string dataFolder = fk::FindDataFolder();
+        fk::LockDataFolder(dataFolder);
         const std::string assetsFolder = fk::FindAssetsFolder();
         fk::atlas::Load(assetsFolder);
         const fk::Game game(assetsFolder);
-        fk::PlayInWindow(game.FreshScenes(), assetsFolder);
+        fk::PlayInWindow(game.FreshScenes(), assetsFolder, dataFolder);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());

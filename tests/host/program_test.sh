@@ -8,8 +8,6 @@ game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
-# The graphics driver is unloaded before the end, which makes all it held look leaked.
-export ASAN_OPTIONS=detect_leaks=0
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
@@ -96,6 +94,7 @@ expect_refusal "assets are missing" ./stray
 save=data/fretkeep/SaveFiles/playerSave.savefile
 start
 wait_until is_saved 'FirstGameplayTuto.*"Energy":0'
+expect_refusal "already running with this data folder" "$program"
 stop
 grep -q HasSFX data/fretkeep/preferences.json || fail "the preferences were not kept"
 

@@ -1,6 +1,5 @@
 #include "Abuse.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Files.h"
 #include "game/progress/SaveFormat.h"
 #include "game/progress/SaveJSON.h"
 #include "game/progress/SaveManager.h"
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace fk {
 namespace {
@@ -50,6 +50,15 @@ int ForkAndKill(int afterMicroseconds) {
     return count;
 }
 
+/// Counts the drafts that a killed copy left half written, and clears them away.
+int ClearDrafts(const std::string& folder) {
+    int drafts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".tmp")
+            drafts += std::filesystem::remove(entry.path());
+    return drafts;
+}
+
 std::string SaveWithCount(SerializableSaveData data, int count) {
     data.Currencies->SetCurrencyValue(counter, count);
     return SaveToJson(data);
@@ -63,15 +72,14 @@ bool KillWhileSaving(int kills) {
     game.Start();
     RandomPlayer(game, {}).SkipAhead();
     const SerializableSaveData start = SaveManager::get->Data();
-    const std::string draft =
-        fmt::format("{}/{}/{}.tmp", game.DataFolder(), SaveJSON::saveFolderPath, SaveJSON::fileName);
+    const std::string folder = fmt::format("{}/{}", game.DataFolder(), SaveJSON::saveFolderPath);
 
     Random random;
     int midWrite = 0;
     int damaged = 0;
     for (int i = 0; i < kills; ++i) {
         const int reported = ForkAndKill(random.Range(0, 5000));
-        midWrite += files::Exists(draft);
+        midWrite += ClearDrafts(folder) > 0;
         game.Restart();
         const std::string loaded = SaveToJson(SaveManager::get->Data());
         damaged += loaded != SaveWithCount(start, reported) && loaded != SaveWithCount(start, reported + 1);

@@ -1,5 +1,8 @@
 #include "engine/storage/Files.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -22,6 +25,40 @@ using File = std::unique_ptr<std::FILE, Closer>;
 [[noreturn]] void Fail(const char* action, const std::string& path) {
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), std::string("Cannot ") + action + " " + path);
+}
+
+/// Closes on leaving the scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    ~Descriptor() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+/// Where a link leads, so that the file is replaced behind it and the link stays. Any other path as it is.
+std::filesystem::path LinkTarget(const std::string& path) {
+    constexpr int maxLinks = 40;
+    std::filesystem::path target = path;
+    std::error_code notALink;
+    for (int links = 0; links < maxLinks && std::filesystem::is_symlink(target, notALink); ++links)
+        target = target.parent_path() / std::filesystem::read_symlink(target, notALink);
+    return target;
+}
+
+/// So that a power cut cannot bring back the file that a rename replaced.
+void SyncFolder(const std::string& folder) {
+    const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() < 0 || fsync(handle.get()) != 0)
+        Fail("sync", folder);
 }
 
 void WriteAndSync(const std::string& path, std::string_view bytes) {
@@ -51,33 +88,46 @@ bool Exists(const std::string& path) {
 }
 
 std::string Read(const std::string& path, std::size_t maxBytes) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    // Without blocking, as a named pipe would wait for a writer that never comes.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.get() < 0 || fstat(file.get(), &status) != 0)
         Fail("read", path);
+    if (!S_ISREG(status.st_mode))
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "Cannot read " + path + ", which is not a regular file");
     std::string bytes;
     std::array<char, 1 << 14> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+    while (true) {
+        const ssize_t count = read(file.get(), block.data(), block.size());
+        if (count < 0)
+            Fail("read", path);
+        if (count == 0)
+            return bytes;
         bytes.append(block.data(), count);
         if (bytes.size() > maxBytes)
             throw std::system_error(std::make_error_code(std::errc::file_too_large), "Cannot read " + path);
     }
-    if (std::ferror(file.get()))
-        Fail("read", path);
-    return bytes;
 }
 
 void Write(const std::string& path, std::string_view bytes) {
     // Every scene saves as it starts, mostly with nothing new, and waiting for the disk would be most of its load.
     if (AlreadyHolds(path, bytes))
         return;
-    const std::string draft = path + ".tmp";
+    const std::filesystem::path target = LinkTarget(path);
+    const std::string draft = DraftOf(target.string());
     try {
         WriteAndSync(draft, bytes);
-        Rename(draft, path);
+        Rename(draft, target.string());
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
     }
+    SyncFolder(target.has_parent_path() ? target.parent_path().string() : ".");
+}
+
+std::string DraftOf(const std::string& path) {
+    return fmt::format("{}.{}.tmp", path, getpid());
 }
 
 void Delete(const std::string& path) {

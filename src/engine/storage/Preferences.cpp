@@ -6,7 +6,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -15,6 +17,9 @@ namespace {
 
 using Json = nlohmann::json;
 using Values = std::map<std::string, std::variant<int, std::string>>;
+
+/// The store holds a few short keys. One far larger is not ours.
+constexpr std::size_t maxFileSize = 128 * 1024;
 
 Values values;
 bool changed = false;
@@ -30,14 +35,28 @@ T Get(const std::string& key, const T& fallback) {
     return value ? *value : fallback;
 }
 
+/// None for a value of another type, or one that does not fit.
+std::optional<int> WholeNumber(const Json& value) {
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const double wide = value.get<double>();
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(wide);
+}
+
+/// Throws for a text that is no store at all. A key that holds neither type is left out.
 Values Parse(const std::string& text) {
     const Json document = Json::parse(text);
     Values parsed;
     for (const auto& [key, value] : document.get_ref<const Json::object_t&>()) {
-        if (value.is_number_integer())
-            parsed[key] = value.get<int>();
-        else
+        if (const std::optional<int> number = WholeNumber(value))
+            parsed[key] = *number;
+        else if (value.is_string())
             parsed[key] = value.get<std::string>();
+        else
+            console::Warning(
+                fmt::format("The preference \"{}\" is neither a whole number nor a text, and is left out", key));
     }
     return parsed;
 }
@@ -88,11 +107,15 @@ void Flush() {
 void Load() {
     values.clear();
     changed = false;
+    const std::string path = Path();
     try {
-        if (files::Exists(Path()))
-            values = Parse(files::Read(Path()));
+        if (files::Exists(path))
+            values = Parse(files::Read(path, maxFileSize));
     } catch (const std::exception& failure) {
-        console::Warning(fmt::format("The preferences are unreadable and start empty: {}", failure.what()));
+        const std::string keptAs = path + ".bad";
+        console::Warning(
+            fmt::format("The preferences are unreadable, kept as {} and start empty: {}", keptAs, failure.what()));
+        Guarded([&] { files::Rename(path, keptAs); });
     }
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 
 /// A small key-value store in the data folder. A change reaches the disk with `Flush`, or else at the end of the frame.
-/// A damaged store reads as empty, and a key that holds the other type reads as missing.
+/// A store that cannot be read is kept as "preferences.json.bad" and starts empty; a value that is neither a whole
+/// number nor a text costs only its own key. A key that holds the other type reads as missing.
 namespace fk::preferences {
 
 int GetInt(const std::string& key, int fallback = 0);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -146,6 +147,12 @@ struct Reader {
             record = ProgressionSaveData(steps);
         }
         ForEachMember(record, readMember);
+        // Spending stops at 0, so a balance below it can only be damage.
+        if constexpr (Is<T, CurrenciesSaveData>) {
+            if (record.values)
+                for (auto& [key, amount] : *record.values)
+                    amount = std::max(amount, 0);
+        }
     }
 };
 

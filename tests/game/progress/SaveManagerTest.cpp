@@ -2,6 +2,10 @@
 #include "game/progress/SaveJSON.h"
 #include "support/fixtures/ServicesTest.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace fk {
 namespace {
 
@@ -131,6 +135,24 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndTheGameStartsFresh) {
     }
 }
 
+TEST_F(SaveManagerTest, OnlyARegularFileIsReadAsTheSaveAndALinkStaysALink) {
+    WriteSave("");
+    std::filesystem::remove(SavePath());
+    mkfifo(SavePath().c_str(), 0600);
+    Boot();
+    EXPECT_EQ(errors.Take("Failed to load save json : "), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(SavePath() + ".bad"));
+    EXPECT_THAT(SaveBytes(), HasSubstr(R"("hasInit": true)"));
+
+    const std::string target = dataFolder.Path() + "/kept.savefile";
+    files::Rename(SavePath(), target);
+    std::filesystem::create_symlink(target, SavePath());
+    Boot();
+    Saves().SetTutoSeen("MainMenuTuto");
+    EXPECT_TRUE(std::filesystem::is_symlink(SavePath()));
+    EXPECT_THAT(files::Read(target), HasSubstr("MainMenuTuto"));
+}
+
 TEST_F(SaveManagerTest, AFailedWriteLeavesTheOldFileAndPlayGoesOn) {
     // As after clearing the save and playing on: there is progress, yet the first-run set-up is due.
     const std::string old = R"({"Progression": {"currentLevelGlobal": 2, "maxLevelGlobal": 2}})";
@@ -149,11 +171,16 @@ TEST_F(SaveManagerTest, AFailedWriteLeavesTheOldFileAndPlayGoesOn) {
 
 TEST_F(SaveManagerTest, NegativeNumbersReadAsZero) {
     LaunchWithSave(R"({"Progression": {"currentLevelGlobal": -7, "gameLoop": -1, "maxLevelGlobal": -2,
-                                       "tracksLevels": {"mage": -3}, "MenuSkillUpgradeLevel": -4}})");
+                                       "tracksLevels": {"mage": -3}, "MenuSkillUpgradeLevel": -4},
+                       "Currencies": {"values": {"gems": -5, "stars": -2147483648}}})");
 
     EXPECT_THAT(Saves().LoadLevelInfoSafely(), testing::FieldsAre(0, 0, 0, 0));
     EXPECT_EQ(Saves().Data().Progression->GetTrackLevel("mage"), 0);
     EXPECT_EQ(Saves().Data().Progression->MenuSkillUpgradeLevel(), 0);
+    EXPECT_EQ(Economy().GetValue(CurrencyType::Soft), 0);
+    EXPECT_EQ(Economy().GetValue(CurrencyType::ProgressTrackXP), 0);
+    EXPECT_THAT(SaveBytes(), HasSubstr(R"("gems": 0,)"));
+    EXPECT_THAT(SaveBytes(), HasSubstr(R"("stars": 0)"));
 }
 
 TEST_F(SaveManagerTest, ADeletedSaveMakesTheNextStartAFirstRun) {
