@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/combat/UnitGrid.h"
 #include "game/combat/projectiles/BattleProjectileOffensive.h"
 #include "game/data/Faction.h"
 #include "game/data/ItemEffects.h"
@@ -123,6 +124,10 @@ public:
                               const BattleActor& from) const;
     bool AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,
                           Ref<BattleActor>& otherMinion) const;
+    /// The side as it stands in this physics step, for the searches of what flies on it. In the middle of a step a
+    /// unit is only spawned or removed, never moved: tweens, steering and routines move them between the steps, and
+    /// the field, which starts before anything that flies, marks each new step first.
+    const UnitGrid& GridOfThisStep(Faction faction) const;
 
     // What the bricks do. Each says whether it acted; one that finds nobody shows "No target" at the brick.
     Ref<BattleActor> SpawnFromSequencer(const BattleActorData* data, Vec3 worldPosFrom);
@@ -148,8 +153,21 @@ public:
                    const Template<GameObject>& fxPrefab);
     void BoostUnitSpeed(Ref<BattleActor> target, Faction targetFaction, float duration);
 
+protected:
+    void FixedUpdate() override { ++physicsSteps; }
+
 private:
+    struct StepGrid {
+        UnitGrid grid;
+        std::int64_t step = -1;
+        std::int64_t listChanges = -1;
+    };
+
     UnitList& ListOf(Faction faction) { return units[static_cast<std::size_t>(faction)]; }
+    UnitList& ChangeListOf(Faction faction) {
+        ++listChanges;
+        return ListOf(faction);
+    }
     /// Reaches as far above the battlefield's position as below it, whatever `maxYPos`.
     Rect FieldRect() const;
     void MeasureField();
@@ -174,6 +192,10 @@ private:
     std::deque<Ref<SpriteRenderer>> AOECirclesPool;
     /// Working room of `GetPositionForTarget`, which every walker calls five times a second.
     mutable UnitList neighbours;
+    std::int64_t physicsSteps = 0;
+    /// Counts every unit that joins or leaves a side.
+    std::int64_t listChanges = 0;
+    mutable std::array<StepGrid, 2> stepGrids;
 };
 
 } // namespace fk

@@ -98,6 +98,16 @@ Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction factio
     return candidates.empty() ? nullptr : dice.Pick(candidates);
 }
 
+const UnitGrid& BattleManager::GridOfThisStep(Faction faction) const {
+    StepGrid& cached = stepGrids[static_cast<std::size_t>(faction)];
+    if (cached.step != physicsSteps || cached.listChanges != listChanges) {
+        cached.grid.Build(GetAllActorsInFaction(faction));
+        cached.step = physicsSteps;
+        cached.listChanges = listChanges;
+    }
+    return cached.grid;
+}
+
 bool BattleManager::AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,
                                      Ref<BattleActor>& otherMinion) const {
     otherMinion = FirstInTheWay(GetAllActorsInFaction(faction), exclude, position);
