@@ -6,10 +6,12 @@ namespace fk {
 
 void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side) {
     places.clear();
+    loose.clear();
     largestRadius = 0;
-    for (const Ref<BattleActor>& unit : side) {
+    for (int index = 0; const Ref<BattleActor>& unit : side) {
         places.emplace_back(unit->transform().Position());
         largestRadius = std::max(largestRadius, unit->GetRadius());
+        unit->placeInGrid = index++;
     }
     grid.Build(places);
     order.assign(grid.Order().begin(), grid.Order().end());

@@ -84,16 +84,16 @@ BattleActor* BattleProjectile::FindVictim() const {
     const Vec2 position = transform().Position();
     if (targetOnly)
         return target && IsWithinReach(*target, position) ? target.Get() : nullptr;
-    // The first in the list that it reaches.
+    // The first in the list that it reaches. It flies on the physics step, and so may search the swept grid.
     const BattleManager& field = battle::Field();
-    const BattleManager::UnitList& side = field.GetAllActorsInFaction(targetFaction);
     BattleActor* victim = nullptr;
-    field.GridOfThisStep(targetFaction).ForEachNear(position, radius, [&](int index) {
-        BattleActor& unit = *side[index];
-        if (IsWithinReach(unit, position) && unit.battleStarted && (isAOE ? unit.hitByAOE() : !unit.data->onFloor))
-            victim = &unit;
-        return victim != nullptr;
-    });
+    field.ForEachNear(
+        targetFaction, position, radius, &field.SweptGrid(targetFaction), [&](const Ref<BattleActor>& entry) {
+            BattleActor& unit = *entry;
+            if (IsWithinReach(unit, position) && unit.battleStarted && (isAOE ? unit.hitByAOE() : !unit.data->onFloor))
+                victim = &unit;
+            return victim != nullptr;
+        });
     return victim;
 }
 
@@ -113,20 +113,14 @@ void BattleProjectile::HitSomething(BattleActor& hitActor) {
 void BattleProjectile::SpreadEffect(const BattleActor* spared, bool inPhysicsStep) {
     const Vec3 center = transform().Position();
     std::vector<Ref<BattleActor>> caught;
-    const auto consider = [&](const Ref<BattleActor>& unit) {
-        const bool inRange = glm::distance(unit->transform().Position(), center) < AOERange;
-        if (inRange && unit->battleStarted && unit.Get() != spared && !Ignores(*unit))
-            caught.push_back(unit);
-    };
     const BattleManager& field = battle::Field();
-    const BattleManager::UnitList& side = field.GetAllActorsInFaction(targetFaction);
-    if (inPhysicsStep)
-        field.GridOfThisStep(targetFaction).ForEachNear(center, AOERange, [&](int index) {
-            consider(side[index]);
-            return false;
-        });
-    else
-        std::ranges::for_each(side, consider);
+    field.ForEachNear(targetFaction, center, AOERange, inPhysicsStep ? &field.SweptGrid(targetFaction) : nullptr,
+                      [&](const Ref<BattleActor>& unit) {
+                          const bool inRange = glm::distance(unit->transform().Position(), center) < AOERange;
+                          if (inRange && unit->battleStarted && unit.Get() != spared && !Ignores(*unit))
+                              caught.push_back(unit);
+                          return false;
+                      });
     for (const Ref<BattleActor>& unit : caught)
         DoEffectTo(*unit, /*fromAOE=*/true);
 }
