@@ -8,6 +8,7 @@ void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side) {
     places.clear();
     loose.clear();
     largestRadius = 0;
+    // A unit's collision centre is its root, so one place serves the searches by either.
     for (int index = 0; const Ref<BattleActor>& unit : side) {
         places.emplace_back(unit->transform().Position());
         largestRadius = std::max(largestRadius, unit->GetRadius());
