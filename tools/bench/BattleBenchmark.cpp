@@ -36,11 +36,9 @@ Cost CostOf(int unitCount) {
 
 std::vector<Figure> Measure() {
     const Cost usual = CostOf(200);
-    return {{"battle_50_frame_ms", CostOf(50).mean},
-            {"battle_200_frame_ms", usual.mean},
-            {"battle_200_p99_ms", usual.p99},
-            {"battle_200_draw_calls", usual.drawCalls},
-            {"battle_800_frame_ms", CostOf(800).mean}};
+    return {{"battle_50_frame_ms", CostOf(50).mean},   {"battle_200_frame_ms", usual.mean},
+            {"battle_200_p99_ms", usual.p99},          {"battle_200_draw_calls", usual.drawCalls},
+            {"battle_800_frame_ms", CostOf(800).mean}, {"battle_1600_frame_ms", CostOf(1600).mean}};
 }
 
 const Benchmark benchmark("battle", Measure);

@@ -16,6 +16,9 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace fk {
 namespace {
 
@@ -54,6 +57,10 @@ std::vector<Sample> SampleWaves(Renderer& renderer) {
 }
 
 std::vector<Figure> Measure() {
+    // The software rasteriser would share the drawing among the cores it finds free: on one, the figure measures the
+    // game's drawing and not how busy the machine is.
+    constexpr std::string_view threads = "1";
+    setenv("LP_NUM_THREADS", threads.data(), /*overwrite=*/1);
     const Window window = Window::Offscreen(Screenshot::usualSize);
     Renderer renderer;
     std::vector<Sample> samples = SampleWaves(renderer);
@@ -63,9 +70,9 @@ std::vector<Figure> Measure() {
     Timings busy;
     for (const Sample& sample : samples)
         busy.Add(sample.frame);
-    Remark(fmt::format("The busiest {}% of level {}, {} to {} units, drawn by {}: {}", busyPercent,
+    Remark(fmt::format("The busiest {}% of level {}, {} to {} units, drawn by {} on {} thread: {}", busyPercent,
                        endOfCampaign.level + 1, samples.back().units, samples.front().units,
-                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)), busy.Summary()));
+                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)), threads, busy.Summary()));
     return {{"render_frame_ms", busy.Mean()}};
 }
 

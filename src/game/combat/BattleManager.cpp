@@ -75,6 +75,7 @@ std::vector<Vec3> Rings(Vec3 center, int count, float idealRadius, float unitSiz
 
 void BattleManager::Init() {
     units = {};
+    ++listChanges;
     for (const Ref<Map>& map : gameObject().GetComponentsInChildren<Map>(Search::IncludeInactive))
         map->gameObject().Destroy();
     backgroundManager->Init();
@@ -197,7 +198,7 @@ void BattleManager::ClearField() {
     const auto inFlight = ActiveSet<BattleProjectile>::All();
     for (BattleProjectile* projectile : std::vector(inFlight.begin(), inFlight.end()))
         projectile->Destroy();
-    for (const Ref<BattleActor>& minion : std::exchange(ListOf(Faction::Player), {}))
+    for (const Ref<BattleActor>& minion : std::exchange(ChangeListOf(Faction::Player), {}))
         minion->OnWaveWon();
 }
 
@@ -207,7 +208,7 @@ BattleActor& BattleManager::SpawnNewUnit(const BattleActorData* data, Vec3 posit
     unit.Init(faction, data);
     if (startBattle)
         unit.StartBattle();
-    ListOf(faction).emplace_back(unit);
+    ChangeListOf(faction).emplace_back(unit);
     return unit;
 }
 
@@ -216,7 +217,7 @@ BattleActor& BattleManager::SpawnBoss(const BattleActorData* data, Vec3 position
 }
 
 void BattleManager::OnUnitDeath(BattleActor& actor) {
-    std::erase(ListOf(actor.faction), Ref<BattleActor>(actor));
+    std::erase(ChangeListOf(actor.faction), Ref<BattleActor>(actor));
     if (actor.faction == Faction::Enemy) {
         R::get->xpManager->GainXP(R::get->statsManager->GetValue(actor.GetPower(), StatType::XPGained));
         ++currentProgression;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/combat/UnitGrid.h"
 #include "game/combat/projectiles/BattleProjectileOffensive.h"
 #include "game/data/Faction.h"
 #include "game/data/ItemEffects.h"
@@ -114,15 +115,38 @@ public:
     const UnitList& GetAllActorsInFaction(Faction faction) const { return units[static_cast<std::size_t>(faction)]; }
     /// A new list of those that have started fighting.
     UnitList GetAllTargetableActorsInFaction(Faction faction) const;
-    /// Of two equally close, the one that arrived first.
-    Ref<BattleActor> GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying) const;
+    /// Of two equally close, the one that arrived first. A grid, as with `ForEachNear`, only makes it faster.
+    Ref<BattleActor> GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying,
+                                                        const UnitGrid* grid = nullptr) const;
     Ref<BattleActor> GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying = false,
                                                        bool ignoreBoss = false) const;
     /// Where `from` should stand to fight the target, clear of the places that its companions have taken.
-    Vec3 GetPositionForTarget(const BattleActor& target, Vec3 currentDestination, float range,
-                              const BattleActor& from) const;
+    Vec3 GetPositionForTarget(const BattleActor& target, Vec3 currentDestination, float range, const BattleActor& from,
+                              const UnitGrid* grid = nullptr) const;
     bool AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,
                           Ref<BattleActor>& otherMinion) const;
+
+    /// The side sorted into a grid for searches made during a sweep: from the field's physics step to the end of the
+    /// routines that follow it, or from its frame update to the end of the routines that follow that. The field
+    /// starts before any unit or projectile, so it opens each sweep. Within one, units join and leave the lists, and
+    /// move only by their own walk, which tells `NoteMoved`; tweens and steering move them outside the sweeps, so
+    /// a search made from a tween's callback or a late update must not use this.
+    const UnitGrid& SweptGrid(Faction faction) const;
+    void NoteMoved(const BattleActor& unit);
+    /// Visits in list order every unit of the side that may stand within `range` of the centre, its radius left out,
+    /// and with a grid of the side's list as it is, only those and a few more; without one, all. A visitor that
+    /// returns true ends the walk, and none may add to the lists or take from them.
+    template <class Visitor>
+    void ForEachNear(Faction faction, Vec2 center, float range, const UnitGrid* grid, const Visitor& visitor) const {
+        const UnitList& side = GetAllActorsInFaction(faction);
+        if (grid) {
+            grid->ForEachNear(center, range, [&](int index) { return visitor(side[index]); });
+            return;
+        }
+        for (const Ref<BattleActor>& unit : side)
+            if (visitor(unit))
+                return;
+    }
 
     // What the bricks do. Each says whether it acted; one that finds nobody shows "No target" at the brick.
     Ref<BattleActor> SpawnFromSequencer(const BattleActorData* data, Vec3 worldPosFrom);
@@ -148,8 +172,22 @@ public:
                    const Template<GameObject>& fxPrefab);
     void BoostUnitSpeed(Ref<BattleActor> target, Faction targetFaction, float duration);
 
+protected:
+    void FixedUpdate() override { ++sweeps; }
+    void Update() override { ++sweeps; }
+
 private:
+    struct SweepGrid {
+        UnitGrid grid;
+        std::int64_t sweep = -1;
+        std::int64_t listChanges = -1;
+    };
+
     UnitList& ListOf(Faction faction) { return units[static_cast<std::size_t>(faction)]; }
+    UnitList& ChangeListOf(Faction faction) {
+        ++listChanges;
+        return ListOf(faction);
+    }
     /// Reaches as far above the battlefield's position as below it, whatever `maxYPos`.
     Rect FieldRect() const;
     void MeasureField();
@@ -174,6 +212,10 @@ private:
     std::deque<Ref<SpriteRenderer>> AOECirclesPool;
     /// Working room of `GetPositionForTarget`, which every walker calls five times a second.
     mutable UnitList neighbours;
+    std::int64_t sweeps = 0;
+    /// Counts every unit that joins or leaves a side.
+    std::int64_t listChanges = 0;
+    mutable std::array<SweepGrid, 2> sweepGrids;
 };
 
 } // namespace fk

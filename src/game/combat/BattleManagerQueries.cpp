@@ -75,18 +75,34 @@ bool BattleManager::CanBeAimedAt(const BattleActor& unit, bool ignoreIfFlying) c
            CheckIfPosIsOnField(unit.transform().Position());
 }
 
-Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Faction faction,
-                                                                   bool ignoreIfFlying) const {
+Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying,
+                                                                   const UnitGrid* grid) const {
     Ref<BattleActor> closest;
     float least = std::numeric_limits<float>::infinity();
-    for (const Ref<BattleActor>& unit : GetAllActorsInFaction(faction)) {
+    const auto consider = [&](const Ref<BattleActor>& unit) {
         const float distance = SquaredDistance(unit->transform().Position(), from);
         if (distance < least && CanBeAimedAt(*unit, ignoreIfFlying)) {
             closest = unit;
             least = distance;
         }
+        return false;
+    };
+    if (!grid) {
+        ForEachNear(faction, from, 0, nullptr, consider);
+        return closest;
     }
-    return closest;
+    // Wider and wider, until the closest found lies inside the circle searched, which nobody outside can beat. Each
+    // round starts afresh, so that the list's order still settles the ties.
+    constexpr float firstReach = 2;
+    for (float reach = firstReach;; reach *= 2) {
+        closest = nullptr;
+        least = std::numeric_limits<float>::infinity();
+        // Far enough, the search takes in the whole side.
+        const bool everyone = reach > 4 * (fieldWidth + fieldDepth) + std::abs(from.x) + std::abs(from.y);
+        ForEachNear(faction, from, everyone ? std::numeric_limits<float>::max() : reach, grid, consider);
+        if (everyone || least <= reach * reach)
+            return closest;
+    }
 }
 
 Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying,
@@ -98,6 +114,28 @@ Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction factio
     return candidates.empty() ? nullptr : dice.Pick(candidates);
 }
 
+const UnitGrid& BattleManager::SweptGrid(Faction faction) const {
+    SweepGrid& swept = sweepGrids[static_cast<std::size_t>(faction)];
+    if (swept.sweep != sweeps || swept.listChanges != listChanges) {
+        swept.grid.Build(GetAllActorsInFaction(faction));
+        swept.sweep = sweeps;
+        swept.listChanges = listChanges;
+    }
+    return swept.grid;
+}
+
+void BattleManager::NoteMoved(const BattleActor& unit) {
+    // Past this many, sorting the side again costs less than looking at each of them in every search.
+    constexpr int mostLoose = 32;
+    SweepGrid& swept = sweepGrids[static_cast<std::size_t>(unit.faction)];
+    if (swept.sweep != sweeps || swept.listChanges != listChanges)
+        return;
+    if (swept.grid.LooseCount() < mostLoose)
+        swept.grid.Loosen(unit.placeInGrid);
+    else
+        swept.sweep = -1;
+}
+
 bool BattleManager::AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,
                                      Ref<BattleActor>& otherMinion) const {
     otherMinion = FirstInTheWay(GetAllActorsInFaction(faction), exclude, position);
@@ -105,16 +143,18 @@ bool BattleManager::AlreadyAMinionIn(Vec3 position, Faction faction, const Battl
 }
 
 Vec3 BattleManager::GetPositionForTarget(const BattleActor& target, Vec3 currentDestination, float range,
-                                         const BattleActor& from) const {
+                                         const BattleActor& from, const UnitGrid* grid) const {
     const Vec3 center = target.transform().Position();
     const Vec3 offset = StartingOffset(target, currentDestination, range, from);
 
     // One pass over the side finds all who can touch the ring, and each place is then tried against those few.
     const float ringRadius = glm::length(offset);
     neighbours.clear();
-    for (const Ref<BattleActor>& companion : GetAllActorsInFaction(from.faction))
+    ForEachNear(from.faction, center, from.GetRadius() + ringRadius, grid, [&](const Ref<BattleActor>& companion) {
         if (Crowds(*companion, from, center, ringRadius))
             neighbours.push_back(companion);
+        return false;
+    });
 
     const auto canTake = [&](Vec3 place) {
         if (!CheckIfPosIsOnField(place) || std::abs(place.x - transform().Position().x) > fieldWidth / 2)

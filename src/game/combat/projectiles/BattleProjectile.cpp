@@ -84,12 +84,17 @@ BattleActor* BattleProjectile::FindVictim() const {
     const Vec2 position = transform().Position();
     if (targetOnly)
         return target && IsWithinReach(*target, position) ? target.Get() : nullptr;
-    for (const Ref<BattleActor>& entry : battle::Field().GetAllActorsInFaction(targetFaction)) {
-        BattleActor& unit = *entry;
-        if (IsWithinReach(unit, position) && unit.battleStarted && (isAOE ? unit.hitByAOE() : !unit.data->onFloor))
-            return &unit;
-    }
-    return nullptr;
+    // The first in the list that it reaches. It flies on the physics step, and so may search the swept grid.
+    const BattleManager& field = battle::Field();
+    BattleActor* victim = nullptr;
+    field.ForEachNear(
+        targetFaction, position, radius, &field.SweptGrid(targetFaction), [&](const Ref<BattleActor>& entry) {
+            BattleActor& unit = *entry;
+            if (IsWithinReach(unit, position) && unit.battleStarted && (isAOE ? unit.hitByAOE() : !unit.data->onFloor))
+                victim = &unit;
+            return victim != nullptr;
+        });
+    return victim;
 }
 
 bool BattleProjectile::Ignores(const BattleActor& unit) const {
@@ -101,18 +106,21 @@ void BattleProjectile::HitSomething(BattleActor& hitActor) {
     if (!Ignores(hitActor))
         DoEffectTo(hitActor, /*fromAOE=*/false);
     if (isAOE)
-        SpreadEffect(&hitActor);
+        SpreadEffect(&hitActor, /*inPhysicsStep=*/true);
     OnDoneApplyingHit();
 }
 
-void BattleProjectile::SpreadEffect(const BattleActor* spared) {
+void BattleProjectile::SpreadEffect(const BattleActor* spared, bool inPhysicsStep) {
     const Vec3 center = transform().Position();
     std::vector<Ref<BattleActor>> caught;
-    for (const Ref<BattleActor>& unit : battle::Field().GetAllActorsInFaction(targetFaction)) {
-        const bool inRange = glm::distance(unit->transform().Position(), center) < AOERange;
-        if (inRange && unit->battleStarted && unit.Get() != spared && !Ignores(*unit))
-            caught.push_back(unit);
-    }
+    const BattleManager& field = battle::Field();
+    field.ForEachNear(targetFaction, center, AOERange, inPhysicsStep ? &field.SweptGrid(targetFaction) : nullptr,
+                      [&](const Ref<BattleActor>& unit) {
+                          const bool inRange = glm::distance(unit->transform().Position(), center) < AOERange;
+                          if (inRange && unit->battleStarted && unit.Get() != spared && !Ignores(*unit))
+                              caught.push_back(unit);
+                          return false;
+                      });
     for (const Ref<BattleActor>& unit : caught)
         DoEffectTo(*unit, /*fromAOE=*/true);
 }

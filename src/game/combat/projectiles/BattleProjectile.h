@@ -58,8 +58,9 @@ protected:
     bool HasLiveTarget() const;
     bool Ignores(const BattleActor& unit) const;
     void ShowFX();
-    /// Affects everyone within `AOERange` who has not been affected yet.
-    void SpreadEffect(const BattleActor* spared = nullptr);
+    /// Affects everyone within `AOERange` who has not been affected yet. Only a physics step may look them up in the
+    /// step's grid; a landing tween comes when units have moved.
+    void SpreadEffect(const BattleActor* spared = nullptr, bool inPhysicsStep = false);
     void FaceCamera();
     Routine CheckOffScreen();
 

@@ -125,10 +125,11 @@ void BattleActor::UpdateScreenStatus() {
 }
 
 Routine BattleActor::RefreshTarget() {
-    while (!dying) {
+    // It starts wherever the unit starts fighting, and after a wait it resumes within the field's sweep.
+    for (bool inSweep = false; !dying; inSweep = true) {
         const bool engaged = target && battle::Field().CheckIfPosIsOnField(target->transform().Position()) &&
                              movement->AtCorrectDistanceFromTarget(target);
-        const Ref<BattleActor> chosen = engaged ? target : GetClosestEnemy();
+        const Ref<BattleActor> chosen = engaged ? target : GetClosestEnemy(inSweep);
         if (chosen != target)
             actionManager->OnTargetChange(chosen);
         target = chosen;
@@ -384,10 +385,12 @@ bool BattleActor::CanMove() const {
     return IsFighting() && !stunned && CanUseAction() && R::get->game->isOn;
 }
 
-Ref<BattleActor> BattleActor::GetClosestEnemy() const {
-    return battle::Field().GetClosestTargetableActorInFaction(
-        transform().Position(), BattleManager::GetOpponentFaction(faction),
-        /*ignoreIfFlying=*/actionManager->GetIfAllActionsAreAoe());
+Ref<BattleActor> BattleActor::GetClosestEnemy(bool inSweep) const {
+    const BattleManager& field = battle::Field();
+    const Faction side = BattleManager::GetOpponentFaction(faction);
+    return field.GetClosestTargetableActorInFaction(transform().Position(), side,
+                                                    /*ignoreIfFlying=*/actionManager->GetIfAllActionsAreAoe(),
+                                                    inSweep ? &field.SweptGrid(side) : nullptr);
 }
 
 float BattleActor::GetDistanceWithoutRadiuses(const BattleActor& other) const {

@@ -55,6 +55,8 @@ public:
     const BattleActorData* data = nullptr;
     Faction faction = Faction::Player;
     int ID = 0;
+    /// Its place in its side's list when the field last sorted the side into a grid.
+    int placeInGrid = -1;
     int currentHP = 0;
     int maxHP = 0;
     /// The product of the life factors applied by cloning.
@@ -124,7 +126,8 @@ public:
     bool Targetable() const { return !dying && battleStarted && isFullyOnScreen; }
     bool hitByAOE() const { return !data->movementData.fly; }
 
-    Ref<BattleActor> GetClosestEnemy() const;
+    /// Only a caller in one of the field's sweeps may set `inSweep`.
+    Ref<BattleActor> GetClosestEnemy(bool inSweep = false) const;
     Ref<BattleActor> GetTarget() const { return target; }
     /// The gap between the two bodies; negative when they overlap.
     float GetDistanceWithoutRadiuses(const BattleActor& other) const;

@@ -115,13 +115,17 @@ float BattleActionAttack::AreaSize() const {
                                           {.faction = actor->faction, .isAOE = true, .unit = actor.Get()});
 }
 
-std::vector<Ref<BattleActor>> BattleActionAttack::OpponentsWithin(float gap) const {
+std::vector<Ref<BattleActor>> BattleActionAttack::OpponentsWithin(float gap, bool inSweep) const {
     const BattleActor& self = *actor;
     const Faction side = BattleManager::GetOpponentFaction(self.faction);
+    const BattleManager& field = battle::Field();
     std::vector<Ref<BattleActor>> found;
-    for (const Ref<BattleActor>& other : battle::Field().GetAllActorsInFaction(side))
-        if (other->battleStarted && self.GetDistanceWithoutRadiuses(*other) <= gap)
-            found.push_back(other);
+    field.ForEachNear(side, self.collisionCenter->Position(), self.GetRadius() + gap,
+                      inSweep ? &field.SweptGrid(side) : nullptr, [&](const Ref<BattleActor>& other) {
+                          if (other->battleStarted && self.GetDistanceWithoutRadiuses(*other) <= gap)
+                              found.push_back(other);
+                          return false;
+                      });
     return found;
 }
 

@@ -44,8 +44,8 @@ protected:
     /// The radius of the area hit, bonuses included; 0 for an attack without one.
     float AreaSize() const;
     /// The opponents that have started fighting and are no further than `gap`, edge to edge. It is a copy, so the
-    /// caller may kill them as it goes.
-    std::vector<Ref<BattleActor>> OpponentsWithin(float gap) const;
+    /// caller may kill them as it goes. Only a caller in one of the field's sweeps may set `inSweep`.
+    std::vector<Ref<BattleActor>> OpponentsWithin(float gap, bool inSweep = false) const;
     void PushAway(BattleActor& other) const;
 
     /// Fixed when the attack starts, whomever the unit turns to afterwards.

@@ -14,7 +14,8 @@ void BattleActionHitOnTouch::ActionUpdate() {
     constexpr float touchingGap = 0.1f;
     if (exploding)
         return;
-    for (const Ref<BattleActor>& touched : OpponentsWithin(touchingGap)) {
+    // The action manager's frame update calls this, within the field's sweep.
+    for (const Ref<BattleActor>& touched : OpponentsWithin(touchingGap, /*inSweep=*/true)) {
         if (data->autoDestroys) {
             Explode();
             return;

@@ -72,8 +72,10 @@ Vec3 BasicEnemyMovement::CurrentDest() const {
 
 Vec3 BasicEnemyMovement::GetNextDest() const {
     BattleManager& field = battle::Field();
+    // Only the frame update asks, within the field's sweep.
     if (actor->target)
-        return field.GetPositionForTarget(*actor->target, CurrentDest(), data->preferredTargetDistance, *actor);
+        return field.GetPositionForTarget(*actor->target, CurrentDest(), data->preferredTargetDistance, *actor,
+                                          &field.SweptGrid(actor->faction));
 
     Vec3 dest = transform().Position();
     if (actor->faction == Faction::Enemy) {

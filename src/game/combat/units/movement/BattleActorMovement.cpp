@@ -67,6 +67,7 @@ void BattleActorMovement::TryToMoveInDir(Vec2 dir, float distance) {
         transform().SetPosition(ShortOf(*hit, dir));
     else
         transform().Translate({Normalized(dir) * distance, 0});
+    battle::Field().NoteMoved(*actor);
 }
 
 void BattleActorMovement::Knockback(Vec3 force) {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/steering/Steering.h"
+#include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/combat/units/animators/BattleActorAnimator.h"
@@ -29,8 +30,10 @@ void MissileMovement::MovementUpdate() {
     const Vec3 heading = transform().Up();
     actor->spriteCont->SetUp(-heading);
     actor->sprite->transform().SetUp(heading);
-    if (!actor->dying)
+    if (!actor->dying) {
         transform().Translate(heading * Time::Delta() * data->movementSpeed);
+        battle::Field().NoteMoved(*actor);
+    }
 }
 
 void FlyLeftRightMovement::OnInit(BattleActor& owner, const BattleMovementData& record) {
@@ -45,8 +48,10 @@ void FlyLeftRightMovement::MovementUpdate() {
     const Vec3 right = transform().Right();
     if (std::abs(x) >= BattleManager::fieldWidth / 2 - radius() && x * right.x * currentDir > 0)
         currentDir = -currentDir;
-    if (!actor->dying)
+    if (!actor->dying) {
         transform().Translate(right * Time::Delta() * data->movementSpeed * currentDir);
+        battle::Field().NoteMoved(*actor);
+    }
 }
 
 } // namespace fk

@@ -1,0 +1,152 @@
+#include "game/combat/UnitGrid.h"
+
+#include "support/fixtures/FieldTest.h"
+
+#include <random>
+
+namespace fk {
+namespace {
+
+/// Random crowds on the field, searched once through a grid and once through the whole list.
+class UnitGridTest : public FieldTest {
+protected:
+    static constexpr int seeds = 12;
+    static constexpr int searchesPerCrowd = 60;
+    static constexpr std::array crowdSizes{1, 6, 40, 160};
+
+    void Open() {
+        FieldTest::Open([](GameData& data) {
+            // Three sizes, so that the grid has to allow for the largest. A minion takes its track from a brick.
+            data.Unit("flier").radius = 0.25f;
+            data.Unit("rug").radius = 1.2f;
+            for (const char* kind : {"flier", "rug"}) {
+                ItemData& brick = data.AddItem(kind);
+                brick.UnitToSummon = &data.Unit(kind);
+                data.settings.bricksSettings.availableItemsAtStart.push_back(&brick);
+            }
+        });
+    }
+
+    float Random(float low, float high) { return std::uniform_real_distribution(low, high)(random); }
+    int RandomIndex(std::size_t size) {
+        return std::uniform_int_distribution<int>(0, static_cast<int>(size) - 1)(random);
+    }
+    Vec2 RandomPlace() { return {Random(-9, 9), Random(-12, 10)}; }
+
+    /// Some stand on others' very places, so that distances tie; some have not started fighting.
+    void MakeCrowd(int size) {
+        constexpr std::array kinds{"dummy", "flier", "rug"};
+        std::vector<Vec3> places;
+        for (int i = 0; i < size; ++i) {
+            const Vec3 place = !places.empty() && Random(0, 1) < 0.2f ? places[RandomIndex(places.size())]
+                                                                      : Vec3(Random(-6, 6), Random(-6.5f, 7), 0);
+            places.push_back(place);
+            const Faction side = Random(0, 1) < 0.5f ? Faction::Player : Faction::Enemy;
+            Field().SpawnNewUnit(&game.Data().Unit(kinds[RandomIndex(kinds.size())]), place, side,
+                                 /*startBattle=*/Random(0, 1) < 0.8f);
+        }
+        // Lets every unit find out whether it is on screen.
+        game.Step();
+        for (const Faction side : {Faction::Player, Faction::Enemy})
+            grids[static_cast<std::size_t>(side)].Build(Field().GetAllActorsInFaction(side));
+    }
+
+    /// A few walk off after the grids were made, as the field's own walkers do within a sweep, and say so.
+    void MoveSome() {
+        for (const Faction side : {Faction::Player, Faction::Enemy}) {
+            const BattleManager::UnitList& units = Field().GetAllActorsInFaction(side);
+            for (int index = 0; index < std::ssize(units); ++index)
+                if (Random(0, 1) < 0.1f) {
+                    units[index]->transform().SetPosition({RandomPlace(), 0});
+                    grids[static_cast<std::size_t>(side)].Loosen(index);
+                }
+        }
+    }
+
+    void ForEachCrowd(const std::function<void(Faction side, const UnitGrid& grid)>& search) {
+        Open();
+        for (int seed = 1; seed <= seeds; ++seed) {
+            for (const int size : crowdSizes) {
+                SCOPED_TRACE(fmt::format("seed {}, {} units", seed, size));
+                random.seed(seed * 1000 + size);
+                MakeCrowd(size);
+                if (seed % 2 == 0)
+                    MoveSome();
+                for (int i = 0; i < searchesPerCrowd; ++i) {
+                    const Faction side = Random(0, 1) < 0.5f ? Faction::Player : Faction::Enemy;
+                    search(side, grids[static_cast<std::size_t>(side)]);
+                }
+                ClearField();
+            }
+        }
+    }
+
+    void ClearField() {
+        for (const Faction side : {Faction::Player, Faction::Enemy})
+            while (!Field().GetAllActorsInFaction(side).empty())
+                Field().GetAllActorsInFaction(side).front()->Die();
+        game.Step();
+    }
+
+    std::mt19937 random;
+    std::array<UnitGrid, 2> grids;
+};
+
+// What a projectile hits, what a blast or a touch reaches: each takes those within reach, in the list's order.
+TEST_F(UnitGridTest, ASearchNearAPlaceFindsInOrderEveryoneWithinReach) {
+    ForEachCrowd([&](Faction side, const UnitGrid& grid) {
+        const Vec2 center = RandomPlace();
+        const float range = Random(0, 3);
+        const auto within = [&](const Ref<BattleActor>& unit) {
+            return glm::distance(Vec2(unit->transform().Position()), center) <= range + unit->GetRadius();
+        };
+        BattleManager::UnitList all, near;
+        const auto collect = [&](BattleManager::UnitList& into) {
+            return [&, &into = into](const Ref<BattleActor>& unit) {
+                if (within(unit))
+                    into.push_back(unit);
+                return false;
+            };
+        };
+        Field().ForEachNear(side, center, range, nullptr, collect(all));
+        Field().ForEachNear(side, center, range, &grid, collect(near));
+        EXPECT_EQ(near, all);
+
+        // The first of them, and nobody after it.
+        Ref<BattleActor> first;
+        Field().ForEachNear(side, center, range, &grid, [&](const Ref<BattleActor>& unit) {
+            EXPECT_FALSE(first);
+            first = within(unit) ? unit : nullptr;
+            return static_cast<bool>(first);
+        });
+        EXPECT_EQ(first, all.empty() ? nullptr : all.front());
+    });
+}
+
+TEST_F(UnitGridTest, TheClosestTargetIsTheSameAsThroughTheWholeList) {
+    ForEachCrowd([&](Faction side, const UnitGrid& grid) {
+        const Vec3 from{RandomPlace(), 0};
+        for (const bool ignoreIfFlying : {false, true})
+            EXPECT_EQ(Field().GetClosestTargetableActorInFaction(from, side, ignoreIfFlying, &grid),
+                      Field().GetClosestTargetableActorInFaction(from, side, ignoreIfFlying));
+    });
+}
+
+TEST_F(UnitGridTest, AFreePlaceByATargetIsTheSameAsThroughTheWholeList) {
+    ForEachCrowd([&](Faction side, const UnitGrid& grid) {
+        const BattleManager::UnitList& companions = Field().GetAllActorsInFaction(side);
+        const BattleManager::UnitList& opponents =
+            Field().GetAllActorsInFaction(BattleManager::GetOpponentFaction(side));
+        if (companions.empty() || opponents.empty())
+            return;
+        const BattleActor& from = *companions[RandomIndex(companions.size())];
+        const BattleActor& target = *opponents[RandomIndex(opponents.size())];
+        const Vec3 destination = target.transform().Position() + Vec3(Random(-2, 2), Random(-2, 2), 0);
+        const float range = Random(0, 3);
+        EXPECT_EQ(Field().GetPositionForTarget(target, destination, range, from, &grid),
+                  Field().GetPositionForTarget(target, destination, range, from));
+    });
+}
+
+} // namespace
+} // namespace fk
