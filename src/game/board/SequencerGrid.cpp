@@ -224,8 +224,9 @@ void SequencerGrid::Update() {
 
 void SequencerGrid::ShowFeedback(Draggable& held) {
     Placement placement = CheckCurrentDraggableOnMousePosCanBePlaced();
-    // The drop would refuse a merge that the coins cannot pay for, so it is shown as refused, not promised.
-    if (placement.forMerge &&
+    // The drop would refuse a merge that the coins cannot pay for, so it is shown as refused, not promised. Only a
+    // merge that the test passes has its twin in `itemUnder`.
+    if (placement && placement.forMerge &&
         board::Coins() < placement.itemUnder->MergePrice(static_cast<const SequencerItem&>(held))) {
         placement.canPlace = false;
         placement.forMerge = false;

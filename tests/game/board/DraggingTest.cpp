@@ -110,6 +110,23 @@ TEST_F(DraggingTest, AHeldBrickRidesAboveTheBoardEvenRightOverItsTwin) {
     EXPECT_EQ(twin->level, 1);
 }
 
+TEST_F(DraggingTest, ATwinUnderTheFirstCellDoesNotForgiveACellNotBoughtAfterIt) {
+    Open();
+    const auto twin = Gift("bar", {2, 0});
+    // Widens the grid, and leaves the new column's top cell shown but not bought.
+    ASSERT_TRUE(player.Place(OfferExtraSlot({1, 1}), {5, 1}));
+    const auto held = Offer({"bar"})[0];
+    // Held by its last cell, which hangs off the grid, with its first on the twin's last.
+    game.Press(ScreenPoint::OfWorld(held->WorldPositionOf({2, 0})));
+    game.RunFor(0.25f);
+    const Vec3 step = Cell(5, 0).transform().Position() - Cell(4, 0).transform().Position();
+    // The feedback of every frame held there must find no twin to price, and log no error.
+    player.HoldOver(ScreenPoint::OfWorld(Cell(5, 0).transform().Position() + step));
+    player.Drop();
+    EXPECT_EQ(twin->level, 0);
+    EXPECT_EQ(player.Offer().size(), 1u);
+}
+
 TEST_F(DraggingTest, ATwinInTheLootThatTheCoinsCannotMergeShowsRedAndStaysApart) {
     Open();
     const auto offer = Offer({"dot", "dot"});
