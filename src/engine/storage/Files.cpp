@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 
 namespace fk::files {
@@ -26,6 +27,17 @@ using File = std::unique_ptr<std::FILE, Closer>;
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), std::string("Cannot ") + action + " " + path);
 }
+
+/// A failure that no system error names: its text is told as it stands.
+class PlainFailure : public std::system_error {
+public:
+    PlainFailure(std::errc reason, const std::string& text)
+        : std::system_error(std::make_error_code(reason)), text(text) {}
+    const char* what() const noexcept override { return text.what(); }
+
+private:
+    std::runtime_error text;
+};
 
 /// Closes on leaving the scope.
 class Descriptor {
@@ -94,8 +106,7 @@ std::string Read(const std::string& path, std::size_t maxBytes) {
     if (file.get() < 0 || fstat(file.get(), &status) != 0)
         Fail("read", path);
     if (!S_ISREG(status.st_mode))
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                                "Cannot read " + path + ", which is not a regular file");
+        throw PlainFailure(std::errc::invalid_argument, "Cannot read " + path + ", which is not a regular file");
     std::string bytes;
     std::array<char, 1 << 14> block;
     while (true) {
