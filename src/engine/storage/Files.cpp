@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -139,6 +140,27 @@ void Write(const std::string& path, std::string_view bytes) {
 
 std::string DraftOf(const std::string& path) {
     return fmt::format("{}.{}.tmp", path, getpid());
+}
+
+void ClearDrafts(const std::string& path) {
+    const std::filesystem::path file = path;
+    const std::string head = file.filename().string() + ".";
+    constexpr std::string_view tail = ".tmp";
+    const auto isDraft = [&](const std::string& name) {
+        if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail))
+            return false;
+        const std::string_view process =
+            std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size());
+        return std::ranges::all_of(process, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::error_code reason;
+    for (std::filesystem::directory_iterator entry(file.parent_path(), reason), end; !reason && entry != end;
+         entry.increment(reason)) {
+        std::error_code ignored;
+        const bool regular = entry->symlink_status(ignored).type() == std::filesystem::file_type::regular;
+        if (regular && isDraft(entry->path().filename().string()))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 void Delete(const std::string& path) {
