@@ -40,14 +40,14 @@ std::string FindDataFolder() {
     return noDataFolder;
 }
 
-void LockDataFolder(const std::string& folder) {
+bool LockDataFolder(const std::string& folder) {
     if (folder == noDataFolder)
-        return;
+        return false;
     const std::string path = (std::filesystem::path(folder) / "fretkeep.lock").string();
     // Left open on purpose: the lock lasts as long as the descriptor, and the system lets go of both at the end.
     const int lock = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0)
-        return;
+        return true;
     const int reason = errno;
     if (lock >= 0)
         close(lock);
@@ -57,6 +57,7 @@ void LockDataFolder(const std::string& folder) {
     console::Warning(
         fmt::format("Another copy of the game could share the data folder, which cannot be locked: {} ({})", path,
                     std::strerror(reason)));
+    return false;
 }
 
 } // namespace fk

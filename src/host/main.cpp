@@ -1,4 +1,7 @@
 #include "engine/draw/Atlas.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "game/progress/SaveJSON.h"
 #include "host/Folders.h"
 #include "host/Host.h"
 #include "scenes/Game.h"
@@ -6,12 +9,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+
+namespace {
+
+/// What copies killed mid-write left half written. Only the copy that holds the lock may clear it away.
+void ClearStrayDrafts(const std::filesystem::path& dataFolder) {
+    fk::files::ClearDrafts(dataFolder / fk::preferences::fileName);
+    fk::files::ClearDrafts(dataFolder / fk::SaveJSON::saveFolderPath / fk::SaveJSON::fileName);
+}
+
+} // namespace
 
 int main() {
     try {
         fk::CatchQuitSignals();
         const std::string dataFolder = fk::FindDataFolder();
-        fk::LockDataFolder(dataFolder);
+        if (fk::LockDataFolder(dataFolder))
+            ClearStrayDrafts(dataFolder);
         const std::string assetsFolder = fk::FindAssetsFolder();
         fk::atlas::Load(assetsFolder);
         const fk::Game game(assetsFolder);

@@ -99,7 +99,12 @@ stop
 grep -q HasSFX data/fretkeep/preferences.json || fail "the preferences were not kept"
 
 sed -i 's/"Energy": 0/"Energy": 1000/' "$save"
+# Drafts that a copy killed mid-write left behind, and what only looks like one.
+touch "$save.4242.tmp" data/fretkeep/preferences.json.4242.tmp "$save.tmp"
+ln -s playerSave.savefile "$save.77.tmp"
 start
+[[ ! -e $save.4242.tmp && ! -e data/fretkeep/preferences.json.4242.tmp && -f $save.tmp && -L $save.77.tmp ]] ||
+    fail "the stray drafts were not cleared, or more than they were"
 wait_until dismiss_menu_tutorial
 tries=0
 wait_until level_up_first_track

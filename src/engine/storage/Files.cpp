@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 
 namespace fk::files {
@@ -26,6 +28,17 @@ using File = std::unique_ptr<std::FILE, Closer>;
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), std::string("Cannot ") + action + " " + path);
 }
+
+/// A failure that no system error names: its text is told as it stands.
+class PlainFailure : public std::system_error {
+public:
+    PlainFailure(std::errc reason, const std::string& text)
+        : std::system_error(std::make_error_code(reason)), text(text) {}
+    const char* what() const noexcept override { return text.what(); }
+
+private:
+    std::runtime_error text;
+};
 
 /// Closes on leaving the scope.
 class Descriptor {
@@ -94,8 +107,7 @@ std::string Read(const std::string& path, std::size_t maxBytes) {
     if (file.get() < 0 || fstat(file.get(), &status) != 0)
         Fail("read", path);
     if (!S_ISREG(status.st_mode))
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                                "Cannot read " + path + ", which is not a regular file");
+        throw PlainFailure(std::errc::invalid_argument, "Cannot read " + path + ", which is not a regular file");
     std::string bytes;
     std::array<char, 1 << 14> block;
     while (true) {
@@ -128,6 +140,27 @@ void Write(const std::string& path, std::string_view bytes) {
 
 std::string DraftOf(const std::string& path) {
     return fmt::format("{}.{}.tmp", path, getpid());
+}
+
+void ClearDrafts(const std::string& path) {
+    const std::filesystem::path file = path;
+    const std::string head = file.filename().string() + ".";
+    constexpr std::string_view tail = ".tmp";
+    const auto isDraft = [&](const std::string& name) {
+        if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail))
+            return false;
+        const std::string_view process =
+            std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size());
+        return std::ranges::all_of(process, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::error_code reason;
+    for (std::filesystem::directory_iterator entry(file.parent_path(), reason), end; !reason && entry != end;
+         entry.increment(reason)) {
+        std::error_code ignored;
+        const bool regular = entry->symlink_status(ignored).type() == std::filesystem::file_type::regular;
+        if (regular && isDraft(entry->path().filename().string()))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 void Delete(const std::string& path) {

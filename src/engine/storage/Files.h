@@ -19,6 +19,9 @@ std::string Read(const std::string& path, std::size_t maxBytes = std::string::np
 void Write(const std::string& path, std::string_view bytes);
 /// Where `Write` drafts the new bytes: a name of this process's own, beside the file.
 std::string DraftOf(const std::string& path);
+/// Removes the drafts of `path` that copies killed mid-write left behind: regular files named as `DraftOf` names them,
+/// for any process. Only for a copy that no other can be writing beside. What cannot be removed stays.
+void ClearDrafts(const std::string& path);
 /// Does nothing when there is no such file.
 void Delete(const std::string& path);
 /// Moves a file, over any that has the new name.

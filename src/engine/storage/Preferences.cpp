@@ -25,7 +25,7 @@ Values values;
 bool changed = false;
 
 std::string Path() {
-    return files::DataFolder() + "/preferences.json";
+    return fmt::format("{}/{}", files::DataFolder(), fileName);
 }
 
 template <class T>

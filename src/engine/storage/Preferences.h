@@ -7,6 +7,9 @@
 /// number nor a text costs only its own key. A key that holds the other type reads as missing.
 namespace fk::preferences {
 
+/// The store's file, in the data folder.
+constexpr char fileName[] = "preferences.json";
+
 int GetInt(const std::string& key, int fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 

@@ -38,7 +38,8 @@ TEST_F(Storage, AFullDiskLeavesTheOldFileWhole) {
 
 TEST_F(Storage, OnlyARegularFileIsReadAndALinkStaysALink) {
     mkfifo(file.c_str(), 0600);
-    EXPECT_THROW(files::Read(file), std::system_error);
+    EXPECT_THAT([&] { files::Read(file); },
+                testing::ThrowsMessage<std::system_error>(testing::EndsWith(", which is not a regular file")));
     EXPECT_THROW(files::Read(dataFolder.Path()), std::system_error);
 
     const std::string target = dataFolder.Path() + "/elsewhere/target";
