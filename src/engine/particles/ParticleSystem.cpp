@@ -13,6 +13,10 @@ void ParticleSystem::StepAll() {
         system.emitter.Step(system.transform());
         if (!system.emitter.IsPlaying())
             system.Finish();
+        else if (system.emitter.IsWaitingToMove())
+            system.Rest();
+        else
+            system.SetListed(system.emitter.Count() > 0);
     }
 }
 
@@ -20,11 +24,11 @@ void ParticleSystem::Paint(DrawList& list, const Projection& view) {
     emitter.Paint(list, view, transform(), color);
 }
 
+// Listed for drawing once it has particles.
 void ParticleSystem::OnEnable() {
     emitter.Play();
     playing = true;
     membership.Join(*this);
-    SetListed(true);
 }
 
 void ParticleSystem::Finish() {
@@ -32,8 +36,26 @@ void ParticleSystem::Finish() {
         return;
     emitter.Clear();
     playing = false;
-    membership.Leave();
+    if (resting) {
+        resting = false;
+        transform().CancelWake();
+    } else {
+        membership.Leave();
+    }
     SetListed(false);
+}
+
+void ParticleSystem::Rest() {
+    SetListed(false);
+    if (!transform().WakeOnMove(*this))
+        return;
+    resting = true;
+    membership.Leave();
+}
+
+void ParticleSystem::OnPlaceChanged() {
+    resting = false;
+    membership.Join(*this);
 }
 
 } // namespace fk

@@ -6,7 +6,7 @@
 namespace fk {
 
 /// A particle effect in the world. It plays each time it is activated, loses its particles when deactivated, and costs
-/// nothing once it has played out.
+/// nothing once it has played out, nor while it has nothing to show and waits to move, as a trail left behind does.
 class ParticleSystem final : public Drawable {
 public:
     explicit ParticleSystem(const ParticleSettings& settings, Sorting place = {SortingLayer::Effects});
@@ -24,12 +24,16 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { Finish(); }
+    void OnPlaceChanged() override;
 
     void Finish();
+    /// Off the lists until it moves.
+    void Rest();
 
     ParticleEmitter emitter;
     ActiveSet<ParticleSystem> membership;
     bool playing = false;
+    bool resting = false;
 };
 
 } // namespace fk

@@ -50,9 +50,12 @@ protected:
     virtual void OnDisable() {}
     /// Only for a component that woke. Whatever is destroyed along with it is still there.
     virtual void OnDestroy() {}
+    /// Once after `Transform::WakeOnMove`, when the object next moves, turns or grows in the world.
+    virtual void OnPlaceChanged() {}
 
 private:
     friend class GameObject;
+    friend class Transform;
     friend class World;
     friend struct RunningRoutine;
 
