@@ -8,8 +8,10 @@ ParticleSystem::ParticleSystem(const ParticleSettings& settings, Sorting place) 
 
 // Backwards, because one that finishes hands its place to the last.
 void ParticleSystem::StepAll() {
-    for (std::size_t left = ActiveSet<ParticleSystem>::All().size(); left > 0; --left) {
-        ParticleSystem& system = *ActiveSet<ParticleSystem>::All()[left - 1];
+    for (std::size_t left = playingList.size(); left > 0; --left) {
+        if (playingList[left - 1].resting)
+            continue;
+        ParticleSystem& system = *playingList[left - 1].system;
         system.emitter.Step(system.transform());
         if (!system.emitter.IsPlaying())
             system.Finish();
@@ -28,34 +30,40 @@ void ParticleSystem::Paint(DrawList& list, const Projection& view) {
 void ParticleSystem::OnEnable() {
     emitter.Play();
     playing = true;
-    membership.Join(*this);
+    JoinPlaying();
 }
 
 void ParticleSystem::Finish() {
     if (!playing)
         return;
+    if (IsResting())
+        transform().CancelWake();
     emitter.Clear();
     playing = false;
-    if (resting) {
-        resting = false;
-        transform().CancelWake();
-    } else {
-        membership.Leave();
-    }
+    LeavePlaying();
     SetListed(false);
 }
 
 void ParticleSystem::Rest() {
     SetListed(false);
-    if (!transform().WakeOnMove(*this))
-        return;
-    resting = true;
-    membership.Leave();
+    if (transform().WakeOnMove(*this))
+        playingList[playingIndex].resting = true;
 }
 
 void ParticleSystem::OnPlaceChanged() {
-    resting = false;
-    membership.Join(*this);
+    if (playing)
+        playingList[playingIndex].resting = false;
+}
+
+void ParticleSystem::JoinPlaying() {
+    playingIndex = playingList.size();
+    playingList.push_back({.system = this});
+}
+
+void ParticleSystem::LeavePlaying() {
+    playingList[playingIndex] = playingList.back();
+    playingList[playingIndex].system->playingIndex = playingIndex;
+    playingList.pop_back();
 }
 
 } // namespace fk

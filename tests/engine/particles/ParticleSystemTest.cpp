@@ -76,8 +76,7 @@ TEST_F(ParticleSystemTest, ATrailThatStandsStillIsOffTheListsUntilWhatCarriesItM
     auto& trail = carrier.CreateChild("Trail").AddComponent<ParticleSystem>(ParticleSettings{
         .sprite = FindSprite("fx/dot"), .ratePerUnit = 2, .looping = true, .space = ParticleSettings::Space::World});
     RunFor(1);
-    EXPECT_TRUE(trail.IsPlaying());
-    EXPECT_TRUE(ActiveSet<ParticleSystem>::All().empty());
+    EXPECT_TRUE(trail.IsResting());
     EXPECT_TRUE(ActiveSet<Drawable>::All().empty());
 
     carrier.transform().SetLocalY(2);
@@ -86,7 +85,7 @@ TEST_F(ParticleSystemTest, ATrailThatStandsStillIsOffTheListsUntilWhatCarriesItM
     RunFor(1);
     trail.SetObjectActive(false);
     carrier.transform().SetLocalY(0);
-    EXPECT_TRUE(ActiveSet<ParticleSystem>::All().empty());
+    EXPECT_FALSE(trail.IsPlaying());
 }
 
 TEST_F(ParticleSystemTest, TheEmitterTurnsScalesAndCarriesLocalParticles) {
