@@ -186,6 +186,24 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
     const Sprite::Middle middle = sliced == sprite.IsSliced() ? sprite.middle : Sprite::Middle::Mixed;
 
     const Vertex plain = Shade(brush, brush.color);
+    const bool shining = brush.shine > 0 && brush.shine < 1;
+
+    // Most sprites are whole, one colour and unsliced: one quad, with the same corners as the strips would give.
+    if (!sliced && !brush.gradient && !shining && brush.part.min == Vec2(0) && brush.part.max == Vec2(1)) {
+        if (middle == Sprite::Middle::Clear)
+            return;
+        Quad quad{plain, plain, plain, plain};
+        const Vec2 uvSize = uv.Size();
+        constexpr std::array<Vec2, 4> fractions{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            quad[i].position = projection.Point(rect.min + size * fractions[i]);
+            quad[i].uv = uv.min + uvSize * fractions[i];
+        }
+        AddQuad(quad, middle == Sprite::Middle::Opaque && size.x * size.y * area >= leastOpaqueArea &&
+                          std::ranges::all_of(quad, IsOpaque));
+        return;
+    }
+
     const auto corner = [&](Vec2 fraction, Vec2 source) {
         Vertex vertex = brush.gradient ? Shade(brush, brush.color * ColorAt(*brush.gradient, fraction)) : plain;
         vertex.position = projection.Point(rect.min + size * fraction);
@@ -204,7 +222,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
                             corner({column.to, row.to}, {column.sourceTo, row.sourceTo}),
                             corner({column.from, row.to}, {column.sourceFrom, row.sourceTo})};
             const float quadArea = (column.to - column.from) * (row.to - row.from) * size.x * size.y * area;
-            if (brush.shine > 0 && brush.shine < 1)
+            if (shining)
                 AddShining(quad, projection, rect, brush);
             else
                 AddQuad(quad, content == Sprite::Middle::Opaque && quadArea >= leastOpaqueArea &&
