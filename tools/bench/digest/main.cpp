@@ -19,9 +19,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace fk {
@@ -51,19 +53,42 @@ private:
     std::uint64_t state = 0xcbf29ce484222325;
 };
 
-void AddFrame(Digest& digest) {
+/// Units by the order in which they first took the field. Their instance ids would do, but those also count every
+/// object that the scene made, which is no part of the battle.
+class Roll {
+public:
+    int Number(const BattleActor* unit) {
+        return unit ? numbers.try_emplace(unit->ID, static_cast<int>(numbers.size())).first->second : -1;
+    }
+
+private:
+    std::unordered_map<int, int> numbers;
+};
+
+/// A log line without its numbers. Names carry instance ids, for one, and the frames hold the numbers that matter.
+std::string Line(std::string_view message) {
+    std::string line;
+    for (const char letter : message)
+        if (!std::isdigit(static_cast<unsigned char>(letter)))
+            line += letter;
+        else if (line.empty() || line.back() != '#')
+            line += '#';
+    return line;
+}
+
+void AddFrame(Digest& digest, Roll& roll) {
     const BattleManager& field = battle::Field();
     digest.Add(field.playerHP);
     for (const BattleManager::UnitList& side : field.Units()) {
         digest.Add(side.size());
         for (const Ref<BattleActor>& unit : side) {
             const Vec3 position = unit->transform().Position();
-            digest.Add(unit->ID);
+            digest.Add(roll.Number(unit.Get()));
             digest.Add(position.x);
             digest.Add(position.y);
             digest.Add(unit->currentHP);
             digest.Add(unit->dying);
-            digest.Add(unit->target ? unit->target->ID : -1);
+            digest.Add(roll.Number(unit->target.Get()));
         }
     }
     // Their order in the engine's lists is not the game's, so they go in by place.
@@ -77,13 +102,13 @@ void AddFrame(Digest& digest) {
         digest.Add(y);
     }
     if (const auto* log = OrvaneLogger::GetAllLogItems(); log && !log->empty())
-        digest.Add(std::string_view(log->back().message));
+        digest.Add(Line(log->back().message));
 }
 
 void AddLog(Digest& digest) {
     if (const auto* log = OrvaneLogger::GetAllLogItems())
         for (const LogItem& item : *log) {
-            digest.Add(std::string_view(item.message));
+            digest.Add(Line(item.message));
             digest.Add(item.logCategory);
         }
 }
@@ -91,9 +116,10 @@ void AddLog(Digest& digest) {
 std::uint64_t EndlessDigest(int unitCount, std::uint64_t seed, int frames) {
     EndlessBattle battle(unitCount, seed);
     Digest digest;
+    Roll roll;
     for (int frame = 0; frame < frames; ++frame) {
         battle.PlayFrame();
-        AddFrame(digest);
+        AddFrame(digest, roll);
     }
     AddLog(digest);
     return digest.Value();
@@ -106,7 +132,8 @@ std::uint64_t LevelDigest(int level, std::uint64_t seed) {
     MenuPlayer(game).StartLevel();
     LevelPlayer player(game);
     Digest digest;
-    player.onWaveFrame = [&digest](float) { AddFrame(digest); };
+    Roll roll;
+    player.onWaveFrame = [&digest, &roll](float) { AddFrame(digest, roll); };
     const RunRecord record = player.Play();
     digest.Add(record.won);
     digest.Add(record.wavesCleared);
