@@ -37,7 +37,7 @@ void ParticleSystem::Finish() {
     if (!playing)
         return;
     if (IsResting())
-        transform().CancelWake();
+        transform().CancelWake(*this);
     emitter.Clear();
     playing = false;
     LeavePlaying();

@@ -64,7 +64,10 @@ public:
     /// Lets a component of this object sleep while it stands still: its `OnPlaceChanged` runs once, when the world
     /// placement next changes. One may wait at a time; false when another already does.
     bool WakeOnMove(Component& sleeper);
-    void CancelWake() { sleeper = nullptr; }
+    void CancelWake(const Component& waiting) {
+        if (sleeper == &waiting)
+            sleeper = nullptr;
+    }
 
 protected:
     /// The local position was set from outside.
