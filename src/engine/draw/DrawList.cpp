@@ -81,6 +81,7 @@ public:
 
     const Strip* begin() const { return strips.data(); }
     const Strip* end() const { return strips.data() + count; }
+    std::size_t size() const { return count; }
 
 private:
     void Add(const Strip& strip) {
@@ -97,8 +98,23 @@ private:
     float visibleFrom;
     float visibleTo;
     std::array<Strip, 3> strips;
-    int count = 0;
+    std::size_t count = 0;
 };
+
+/// What one axis gives the corners of a strip: its share of their place on the screen, and their texture coordinate.
+/// The place of a corner is the sum of what its column and its row give, and the origin, as a projection of the corner
+/// itself would add them up.
+struct Side {
+    Vec2 from;
+    Vec2 to;
+    float uvFrom = 0;
+    float uvTo = 0;
+};
+
+Side SideOf(const Strip& strip, Vec2 direction, float start, float length, float uvStart, float uvLength) {
+    return {direction * (start + length * strip.from), direction * (start + length * strip.to),
+            uvStart + uvLength * strip.sourceFrom, uvStart + uvLength * strip.sourceTo};
+}
 
 /// Both axes shrink alike, so that round corners stay round.
 float FitBorders(const Sprite& sprite, Vec2 size, float borderScale) {
@@ -186,25 +202,57 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
     const Sprite::Middle middle = sliced == sprite.IsSliced() ? sprite.middle : Sprite::Middle::Mixed;
 
     const Vertex plain = Shade(brush, brush.color);
-    const auto corner = [&](Vec2 fraction, Vec2 source) {
-        Vertex vertex = brush.gradient ? Shade(brush, brush.color * ColorAt(*brush.gradient, fraction)) : plain;
-        vertex.position = projection.Point(rect.min + size * fraction);
-        vertex.uv = uv.min + uv.Size() * source;
-        return vertex;
-    };
+    const bool shining = brush.shine > 0 && brush.shine < 1;
+    // Most sprites are whole, one colour and unsliced: one quad, with the same corners as the strips would give.
+    if (!sliced && !brush.gradient && !shining && brush.part.min == Vec2(0) && brush.part.max == Vec2(1)) {
+        if (middle == Sprite::Middle::Clear)
+            return;
+        Quad quad{plain, plain, plain, plain};
+        const Vec2 uvSize = uv.Size();
+        constexpr std::array<Vec2, 4> fractions{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            quad[i].position = projection.Point(rect.min + size * fractions[i]);
+            quad[i].uv = uv.min + uvSize * fractions[i];
+        }
+        AddQuad(quad, middle == Sprite::Middle::Opaque && size.x * size.y * area >= leastOpaqueArea &&
+                          std::ranges::all_of(quad, IsOpaque));
+        return;
+    }
 
     const Strips columns(sprite, 0, borderScale / size.x, brush.part);
-    for (const Strip& row : Strips(sprite, 1, borderScale / size.y, brush.part)) {
-        for (const Strip& column : columns) {
+    const Strips rows(sprite, 1, borderScale / size.y, brush.part);
+    const Vec2 uvSize = uv.Size();
+    std::array<Side, 3> columnSides;
+    std::ranges::transform(columns, columnSides.begin(), [&](const Strip& column) {
+        return SideOf(column, projection.x, rect.min.x, size.x, uv.min.x, uvSize.x);
+    });
+
+    for (const Strip& row : rows) {
+        const Side y = SideOf(row, projection.y, rect.min.y, size.y, uv.min.y, uvSize.y);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const Strip& column = columns.begin()[i];
             const Sprite::Middle content = row.middle && column.middle ? middle : Sprite::Middle::Mixed;
             if (content == Sprite::Middle::Clear)
                 continue;
-            const Quad quad{corner({column.from, row.from}, {column.sourceFrom, row.sourceFrom}),
-                            corner({column.to, row.from}, {column.sourceTo, row.sourceFrom}),
-                            corner({column.to, row.to}, {column.sourceTo, row.sourceTo}),
-                            corner({column.from, row.to}, {column.sourceFrom, row.sourceTo})};
+            const Side& x = columnSides[i];
+            Quad quad{plain, plain, plain, plain};
+            if (brush.gradient) {
+                const auto shade = [&](Vec2 fraction) {
+                    return Shade(brush, brush.color * ColorAt(*brush.gradient, fraction));
+                };
+                quad = {shade({column.from, row.from}), shade({column.to, row.from}), shade({column.to, row.to}),
+                        shade({column.from, row.to})};
+            }
+            quad[0].position = x.from + y.from + projection.origin;
+            quad[1].position = x.to + y.from + projection.origin;
+            quad[2].position = x.to + y.to + projection.origin;
+            quad[3].position = x.from + y.to + projection.origin;
+            quad[0].uv = {x.uvFrom, y.uvFrom};
+            quad[1].uv = {x.uvTo, y.uvFrom};
+            quad[2].uv = {x.uvTo, y.uvTo};
+            quad[3].uv = {x.uvFrom, y.uvTo};
             const float quadArea = (column.to - column.from) * (row.to - row.from) * size.x * size.y * area;
-            if (brush.shine > 0 && brush.shine < 1)
+            if (shining)
                 AddShining(quad, projection, rect, brush);
             else
                 AddQuad(quad, content == Sprite::Middle::Opaque && quadArea >= leastOpaqueArea &&

@@ -28,6 +28,11 @@ public:
     /// Whether it is emitting or has particles left.
     bool IsPlaying() const { return emitting || !particles.empty(); }
     std::size_t Count() const { return particles.size(); }
+    /// A trail that stands still with nothing left to show: until it moves, stepping it changes nothing.
+    bool IsWaitingToMove() const {
+        return emitting && particles.empty() && lastOrigin && settings.looping && settings.burst == 0 &&
+               settings.rate == 0;
+    }
 
     /// Advances by this frame's time.
     void Step(const Transform& transform);

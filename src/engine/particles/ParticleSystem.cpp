@@ -8,11 +8,17 @@ ParticleSystem::ParticleSystem(const ParticleSettings& settings, Sorting place) 
 
 // Backwards, because one that finishes hands its place to the last.
 void ParticleSystem::StepAll() {
-    for (std::size_t left = ActiveSet<ParticleSystem>::All().size(); left > 0; --left) {
-        ParticleSystem& system = *ActiveSet<ParticleSystem>::All()[left - 1];
+    for (std::size_t left = playingList.size(); left > 0; --left) {
+        if (playingList[left - 1].resting)
+            continue;
+        ParticleSystem& system = *playingList[left - 1].system;
         system.emitter.Step(system.transform());
         if (!system.emitter.IsPlaying())
             system.Finish();
+        else if (system.emitter.IsWaitingToMove())
+            system.Rest();
+        else
+            system.SetListed(system.emitter.Count() > 0);
     }
 }
 
@@ -20,20 +26,44 @@ void ParticleSystem::Paint(DrawList& list, const Projection& view) {
     emitter.Paint(list, view, transform(), color);
 }
 
+// Listed for drawing once it has particles.
 void ParticleSystem::OnEnable() {
     emitter.Play();
     playing = true;
-    membership.Join(*this);
-    SetListed(true);
+    JoinPlaying();
 }
 
 void ParticleSystem::Finish() {
     if (!playing)
         return;
+    if (IsResting())
+        transform().CancelWake(*this);
     emitter.Clear();
     playing = false;
-    membership.Leave();
+    LeavePlaying();
     SetListed(false);
+}
+
+void ParticleSystem::Rest() {
+    SetListed(false);
+    if (transform().WakeOnMove(*this))
+        playingList[playingIndex].resting = true;
+}
+
+void ParticleSystem::OnPlaceChanged() {
+    if (playing)
+        playingList[playingIndex].resting = false;
+}
+
+void ParticleSystem::JoinPlaying() {
+    playingIndex = playingList.size();
+    playingList.push_back({.system = this});
+}
+
+void ParticleSystem::LeavePlaying() {
+    playingList[playingIndex] = playingList.back();
+    playingList[playingIndex].system->playingIndex = playingIndex;
+    playingList.pop_back();
 }
 
 } // namespace fk

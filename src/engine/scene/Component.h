@@ -32,20 +32,30 @@ public:
         return owner->GetComponent<T>();
     }
 
+    /// What a canvas makes of the component as it walks the tree below it. The kinds that it looks for say so once,
+    /// when they are made, so that the walk, which is done on every frame, needs no casts.
+    enum class CanvasRole : std::uint8_t { none, graphic, group, clip, canvas, effect };
+    CanvasRole GetCanvasRole() const { return canvasRole; }
+
     /// Runs the routine up to its first wait. It ends when this object is deactivated or destroyed, and does not start
     /// on an inactive one.
     RoutineHandle StartRoutine(Routine routine);
 
 protected:
+    CanvasRole canvasRole = CanvasRole::none;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void OnDisable() {}
     /// Only for a component that woke. Whatever is destroyed along with it is still there.
     virtual void OnDestroy() {}
+    /// Once after `Transform::WakeOnMove`, when the object next moves, turns or grows in the world.
+    virtual void OnPlaceChanged() {}
 
 private:
     friend class GameObject;
+    friend class Transform;
     friend class World;
     friend struct RunningRoutine;
 

@@ -60,14 +60,24 @@ struct RunningRoutine : Object {
 namespace {
 
 std::vector<std::unique_ptr<RunningRoutine>> started;
+/// False when no routine waits for a physics step, so that the steps need not look.
+bool anyAwaitsStep = false;
+
+bool AwaitsStep(const RunningRoutine& routine) {
+    return routine.wait.kind == Wait::Kind::PhysicsStep;
+}
 
 template <class Predicate>
 void ResumeWhere(Predicate isDue) {
     // By index, and only as far as the list goes now: a routine may start others.
     for (std::size_t i = 0, count = started.size(); i < count; ++i) {
         RunningRoutine& routine = *started[i];
+        // Most wait for a time that is still to come, which the routine tells without a look at its owner. A
+        // condition is only ever tested for a routine that lives.
+        const bool timed = routine.wait.kind != Wait::Kind::Condition;
         try {
-            if (routine.IsAlive() && isDue(routine) && !routine.owner->gameObject().IsDoomed())
+            if ((timed ? isDue(routine) && routine.IsAlive() : routine.IsAlive() && isDue(routine)) &&
+                !routine.owner->gameObject().IsDoomed())
                 routine.Resume();
         } catch (const std::exception& failure) {
             routine.ended = true;
@@ -94,6 +104,7 @@ void Wait::await_suspend(Routine::Handle routine) {
     running.wait = std::move(*this);
     running.waitingSince = Time::Frame();
     running.waiting = true;
+    anyAwaitsStep = anyAwaitsStep || running.wait.kind == Wait::Kind::PhysicsStep;
 }
 
 Wait Seconds(float seconds) {
@@ -141,15 +152,23 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void routines::ResumeAfterUpdate() {
     ResumeWhere([](const RunningRoutine& routine) { return routine.IsDue(); });
-    std::erase_if(started, [](const auto& routine) { return !routine->IsAlive(); });
+    anyAwaitsStep = false;
+    std::erase_if(started, [](const auto& routine) {
+        if (!routine->IsAlive())
+            return true;
+        anyAwaitsStep = anyAwaitsStep || AwaitsStep(*routine);
+        return false;
+    });
 }
 
 void routines::ResumeAfterPhysicsStep() {
-    ResumeWhere([](const RunningRoutine& routine) { return routine.wait.kind == Wait::Kind::PhysicsStep; });
+    if (anyAwaitsStep)
+        ResumeWhere(AwaitsStep);
 }
 
 void routines::Clear() {
     started.clear();
+    anyAwaitsStep = false;
 }
 
 } // namespace fk

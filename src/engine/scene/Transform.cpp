@@ -1,6 +1,9 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+
+#include <utility>
 
 namespace fk {
 namespace {
@@ -78,11 +81,22 @@ void Transform::Refresh() const {
     world.scale = above.scale * localScale;
 }
 
+bool Transform::WakeOnMove(Component& waiting) {
+    if (sleeper && sleeper != &waiting)
+        return false;
+    // Only a change to a fresh placement reaches here, so it must be fresh to begin with.
+    World();
+    sleeper = &waiting;
+    return true;
+}
+
 // Everything under a stale transform is stale too, so the walk ends at the first one.
 void Transform::MarkStale() {
     if (stale)
         return;
     stale = true;
+    if (sleeper)
+        std::exchange(sleeper, nullptr)->OnPlaceChanged();
     for (const auto& child : owner->Children())
         child->transform().MarkStale();
 }

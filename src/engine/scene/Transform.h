@@ -5,6 +5,7 @@
 
 namespace fk {
 
+class Component;
 class GameObject;
 
 /// A placement in space, as its three scaled axes and its origin.
@@ -60,6 +61,14 @@ public:
     /// An axis scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    /// Lets a component of this object sleep while it stands still: its `OnPlaceChanged` runs once, when the world
+    /// placement next changes. One may wait at a time; false when another already does.
+    bool WakeOnMove(Component& sleeper);
+    void CancelWake(const Component& waiting) {
+        if (sleeper == &waiting)
+            sleeper = nullptr;
+    }
+
 protected:
     /// The local position was set from outside.
     virtual void OnMoved() {}
@@ -89,6 +98,7 @@ private:
 
     GameObject* owner = nullptr;
     Transform* parent = nullptr;
+    Component* sleeper = nullptr;
     Vec3 localPosition{0};
     Quat localRotation = noRotation;
     Vec3 localScale{1};

@@ -34,16 +34,19 @@ struct Inherited {
 template <class Visitor>
 void Walk(const Canvas& canvas, const GameObject& object, Inherited inherited, const Visitor& visit) {
     Graphic* graphic = nullptr;
+    using Role = Component::CanvasRole;
     for (const auto& component : object.Components()) {
-        if (!component->IsActiveAndEnabled() || component.get() == &canvas)
+        const Role role = component->GetCanvasRole();
+        if (role == Role::none || role == Role::effect || !component->IsActiveAndEnabled() ||
+            component.get() == &canvas)
             continue;
-        if (auto* found = dynamic_cast<Graphic*>(component.get()))
-            graphic = found;
-        else if (const auto* group = dynamic_cast<CanvasGroup*>(component.get()))
-            inherited.Apply(*group);
-        else if (dynamic_cast<RectClip*>(component.get()))
+        if (role == Role::graphic)
+            graphic = static_cast<Graphic*>(component.get());
+        else if (role == Role::group)
+            inherited.Apply(static_cast<const CanvasGroup&>(*component));
+        else if (role == Role::clip)
             inherited.ClipTo(RectOf(object));
-        else if (dynamic_cast<Canvas*>(component.get()))
+        else
             return;
     }
     if (graphic)

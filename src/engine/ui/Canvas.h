@@ -17,7 +17,10 @@ class Graphic;
 /// around it.
 class Canvas final : public Drawable {
 public:
-    explicit Canvas(Sorting place = {SortingLayer::Overlay}) { sorting = place; }
+    explicit Canvas(Sorting place = {SortingLayer::Overlay}) {
+        sorting = place;
+        canvasRole = CanvasRole::canvas;
+    }
 
     static std::vector<Canvas*> OverlaysFrontToBack();
 

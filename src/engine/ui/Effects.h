@@ -8,6 +8,8 @@ namespace fk {
 /// Multiplies the image on its object by a gradient, which runs from the bottom up or from left to right.
 class GradientEffect final : public Component {
 public:
+    GradientEffect() { canvasRole = CanvasRole::effect; }
+
     Gradient gradient;
     Axis direction = Axis::Vertical;
 };
@@ -16,6 +18,8 @@ public:
 /// inside an image, along the edge that its offset points away from.
 class SoftShadow final : public Component {
 public:
+    SoftShadow() { canvasRole = CanvasRole::effect; }
+
     Color color = Color::black.WithAlpha(0.3f);
     bool inset = false;
     /// Where the shadow falls, clockwise from the right: 90 is down, so that an inset shadow then lines the top edge.
@@ -30,6 +34,8 @@ public:
 /// A slanted band of light that sweeps over the image on its object, on real time.
 class Shine final : public Component {
 public:
+    Shine() { canvasRole = CanvasRole::effect; }
+
     /// How far the band has come, from 0 (not yet in) to 1 (out again).
     float effectFactor = 0;
     bool loop = false;
@@ -53,7 +59,7 @@ private:
 template <class Effect, class Use>
 void ForEachEffect(const Component& graphic, Use use) {
     for (const auto& component : graphic.gameObject().Components())
-        if (component.get() != &graphic && component->IsEnabled())
+        if (component->GetCanvasRole() == Component::CanvasRole::effect && component->IsEnabled())
             if (const auto* effect = dynamic_cast<const Effect*>(component.get()))
                 use(*effect);
 }

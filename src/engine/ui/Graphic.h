@@ -17,6 +17,8 @@ public:
     /// How far around its rectangle a touch still counts.
     Vec2 touchPadding{0};
 
+    Graphic() { canvasRole = CanvasRole::graphic; }
+
     RectTransform& rectTransform() const { return RectOf(*this); }
 
     /// Whether a point of the screen is in its touch area.

@@ -71,6 +71,23 @@ TEST_F(ParticleSystemTest, ATrailStaysBehindEvenlyAndEndsWhenItsEmitterStops) {
     EXPECT_TRUE(Places().empty());
 }
 
+TEST_F(ParticleSystemTest, ATrailThatStandsStillIsOffTheListsUntilWhatCarriesItMoves) {
+    GameObject& carrier = Root().CreateChild("Carrier");
+    auto& trail = carrier.CreateChild("Trail").AddComponent<ParticleSystem>(ParticleSettings{
+        .sprite = FindSprite("fx/dot"), .ratePerUnit = 2, .looping = true, .space = ParticleSettings::Space::World});
+    RunFor(1);
+    EXPECT_TRUE(trail.IsResting());
+    EXPECT_TRUE(ActiveSet<Drawable>::All().empty());
+
+    carrier.transform().SetLocalY(2);
+    Step();
+    EXPECT_EQ(Places().size(), 4u);
+    RunFor(1);
+    trail.SetObjectActive(false);
+    carrier.transform().SetLocalY(0);
+    EXPECT_FALSE(trail.IsPlaying());
+}
+
 TEST_F(ParticleSystemTest, TheEmitterTurnsScalesAndCarriesLocalParticles) {
     ParticleSystem& effect = Effect({.burst = 1, .lifetime = 5, .speed = 1, .direction = worldUp});
     effect.transform().SetRotation(AboutZ(90));
