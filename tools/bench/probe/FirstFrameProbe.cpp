@@ -2,10 +2,11 @@
 // on the screen and ends the program. With PROBE_UNTIL_SETTLED set, it waits instead for the first screen to be fully
 // shown. That screen builds up piece by piece after the loading cover, with pauses between the pieces, and some of its
 // pieces move for ever once they are there. So the probe first waits for the backdrop, the first frame after the cover
-// whose corners the next frames leave as they are; it then watches the whole screen, and counts it fully shown from the
-// last frame that changed a spot the backdrop's frame and every frame since had left alone, once no frame has done so
-// for longer than any pause between the pieces. It then prints how long ago that frame was shown in milliseconds, the
-// peak of the program's memory in kilobytes, and the bytes of the largest texture it was given, and ends the program.
+// whose corners the next frames leave as they are. It then watches spots all over the screen, and takes the last frame
+// in which a spot first differed from the backdrop as the one that showed the screen in full, once no frame has done
+// so for longer than any pause between the pieces. It then prints how long ago that frame was shown in milliseconds,
+// the peak of the program's memory in kilobytes, and the bytes of the largest texture it was given, and ends the
+// program.
 
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
