@@ -43,8 +43,9 @@ std::vector<Figure> MeasureBoot() {
 
 const Benchmark boot("boot", MeasureBoot);
 
-/// On a first run the first screen is the tutorial, over the battle, once the loading cover has gone. The probe tells
-/// when it settled, and the peak of memory by then, the whole atlas in the graphics driver included.
+/// On a first run the first screen is the tutorial, over the battle, once the loading cover has gone. The player can
+/// use it once its last piece, the "Got it!" button, has come in. The probe tells when that was, and the peak of memory
+/// by then, the whole atlas in the graphics driver included.
 std::vector<Figure> MeasureFirstScreen() {
     std::vector<double> shown;
     double peak = 0;
@@ -57,14 +58,14 @@ std::vector<Figure> MeasureFirstScreen() {
         double textureBytes = 0;
         if (!(said >> settledAgo >> kilobytes >> textureBytes))
             throw std::runtime_error("The probe did not say when the first screen settled");
-        // The probe waits a few frames to be sure, which the player does not.
+        // The probe waits a while to be sure that no piece is to come, which the player does not.
         shown.push_back(run.Total() - settledAgo);
         peak = std::max(peak, kilobytes / 1024);
         atlas = std::max(atlas, textureBytes / (1024 * 1024));
     }
     std::ranges::sort(shown);
-    Remark(fmt::format("{} first runs, the tutorial shown after {:.0f} to {:.0f} ms; the atlas takes {:.0f} of the "
-                       "{:.0f} MiB at the peak",
+    Remark(fmt::format("{} first runs, the tutorial fully shown, its button in, after {:.0f} to {:.0f} ms; the atlas "
+                       "takes {:.0f} of the {:.0f} MiB at the peak",
                        boots, shown.front(), shown.back(), atlas, peak));
     return {{"first_screen_ms", shown[shown.size() / 2]}, {"window_memory_mb", peak}};
 }

@@ -126,11 +126,10 @@ public:
     bool AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,
                           Ref<BattleActor>& otherMinion) const;
 
-    /// The side sorted into a grid for searches made during a sweep: from the field's physics step to the end of the
-    /// routines that follow it, or from its frame update to the end of the routines that follow that. The field
-    /// starts before any unit or projectile, so it opens each sweep. Within one, units join and leave the lists, and
-    /// move only by their own walk, which tells `NoteMoved`; tweens and steering move them outside the sweeps, so
-    /// a search made from a tween's callback or a late update must not use this.
+    /// The side sorted into a grid for searches made during a sweep: from the frame's first physics step to the end
+    /// of the routines that follow its frame update. Within one, units join and leave the lists, and move only by
+    /// their own walk, which tells `NoteMoved`; tweens and steering move them after it, so a search made from a
+    /// tween's callback or a late update must not use this. The grid is made anew in each frame that asks for it.
     const UnitGrid& SweptGrid(Faction faction) const;
     void NoteMoved(const BattleActor& unit);
     /// Visits in list order every unit of the side that may stand within `range` of the centre, its radius left out,
@@ -172,14 +171,10 @@ public:
                    const Template<GameObject>& fxPrefab);
     void BoostUnitSpeed(Ref<BattleActor> target, Faction targetFaction, float duration);
 
-protected:
-    void FixedUpdate() override { ++sweeps; }
-    void Update() override { ++sweeps; }
-
 private:
     struct SweepGrid {
         UnitGrid grid;
-        std::int64_t sweep = -1;
+        std::int64_t frame = -1;
         std::int64_t listChanges = -1;
     };
 
@@ -212,7 +207,6 @@ private:
     std::deque<Ref<SpriteRenderer>> AOECirclesPool;
     /// Working room of `GetPositionForTarget`, which every walker calls five times a second.
     mutable UnitList neighbours;
-    std::int64_t sweeps = 0;
     /// Counts every unit that joins or leaves a side.
     std::int64_t listChanges = 0;
     mutable std::array<SweepGrid, 2> sweepGrids;

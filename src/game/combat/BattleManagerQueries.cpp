@@ -1,6 +1,7 @@
 #include "game/combat/BattleManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "game/combat/units/BattleActor.h"
 #include "game/core/OrvaneLogger.h"
@@ -116,9 +117,9 @@ Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction factio
 
 const UnitGrid& BattleManager::SweptGrid(Faction faction) const {
     SweepGrid& swept = sweepGrids[static_cast<std::size_t>(faction)];
-    if (swept.sweep != sweeps || swept.listChanges != listChanges) {
+    if (swept.frame != Time::Frame() || swept.listChanges != listChanges) {
         swept.grid.Build(GetAllActorsInFaction(faction));
-        swept.sweep = sweeps;
+        swept.frame = Time::Frame();
         swept.listChanges = listChanges;
     }
     return swept.grid;
@@ -128,12 +129,12 @@ void BattleManager::NoteMoved(const BattleActor& unit) {
     // Past this many, sorting the side again costs less than looking at each of them in every search.
     constexpr int mostLoose = 32;
     SweepGrid& swept = sweepGrids[static_cast<std::size_t>(unit.faction)];
-    if (swept.sweep != sweeps || swept.listChanges != listChanges)
+    if (swept.frame != Time::Frame() || swept.listChanges != listChanges)
         return;
     if (swept.grid.LooseCount() < mostLoose)
         swept.grid.Loosen(unit.placeInGrid);
     else
-        swept.sweep = -1;
+        swept.frame = -1;
 }
 
 bool BattleManager::AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,

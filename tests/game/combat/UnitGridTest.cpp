@@ -19,6 +19,9 @@ protected:
             // Three sizes, so that the grid has to allow for the largest. A minion takes its track from a brick.
             data.Unit("flier").radius = 0.25f;
             data.Unit("rug").radius = 1.2f;
+            // Walkers, whose claims on a place differ with distance, so that a companion can keep one from it.
+            for (const char* kind : {"dummy", "flier", "rug"})
+                data.Unit(kind).movementData.type = BattleActorMovementType::PathfindingWithRVO;
             for (const char* kind : {"flier", "rug"}) {
                 ItemData& brick = data.AddItem(kind);
                 brick.UnitToSummon = &data.Unit(kind);

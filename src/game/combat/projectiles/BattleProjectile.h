@@ -59,7 +59,7 @@ protected:
     bool Ignores(const BattleActor& unit) const;
     void ShowFX();
     /// Affects everyone within `AOERange` who has not been affected yet. Only a physics step may look them up in the
-    /// step's grid; a landing tween comes when units have moved.
+    /// field's swept grid; a landing tween comes when units have moved.
     void SpreadEffect(const BattleActor* spared = nullptr, bool inPhysicsStep = false);
     void FaceCamera();
     Routine CheckOffScreen();
