@@ -61,9 +61,13 @@ void GameObject::Detach() {
     SetParent(World::Current().Root());
 }
 
+// From the end, as the young come last, and what leaves a crowded parent is often young: effects and projectiles.
 int GameObject::SiblingIndex() const {
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) - siblings.begin());
+    for (std::size_t i = siblings.size(); i-- > 0;)
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
+    return static_cast<int>(siblings.size());
 }
 
 void GameObject::SetAsLastSibling() {
