@@ -16,7 +16,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::Adopt(std::string childName, std::unique_ptr<Transform> transform) {
-    GameObject& child = *children.emplace_back(new GameObject(std::move(childName), std::move(transform)));
+    GameObject& child = TakeIn(std::unique_ptr<GameObject>(new GameObject(std::move(childName), std::move(transform))));
     child.parent = this;
     child.activeInHierarchy = activeInHierarchy;
     child.doomed = doomed;
@@ -49,7 +49,7 @@ GameObject* GameObject::Find(std::string_view wanted, Search search) {
 void GameObject::SetParent(GameObject& newParent, bool keepWorld) {
     if (ended)
         return;
-    newParent.children.push_back(TakeFromParent());
+    newParent.TakeIn(TakeFromParent());
     parent = &newParent;
     placement->Attach(newParent.transform(), keepWorld);
     if (newParent.ended)
@@ -61,19 +61,29 @@ void GameObject::Detach() {
     SetParent(World::Current().Root());
 }
 
+// From the end, as the young come last, and what leaves a crowded parent is often young: effects and projectiles.
 int GameObject::SiblingIndex() const {
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) - siblings.begin());
+    for (std::size_t i = siblings.size(); i-- > 0;)
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
+    return static_cast<int>(siblings.size());
 }
 
 void GameObject::SetAsLastSibling() {
-    parent->children.push_back(TakeFromParent());
+    parent->TakeIn(TakeFromParent());
+}
+
+GameObject& GameObject::TakeIn(std::unique_ptr<GameObject> child) {
+    placement->children.push_back(child->placement.get());
+    return *children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<GameObject> GameObject::TakeFromParent() {
-    const auto place = parent->children.begin() + SiblingIndex();
-    std::unique_ptr<GameObject> self = std::move(*place);
-    parent->children.erase(place);
+    const int index = SiblingIndex();
+    std::unique_ptr<GameObject> self = std::move(parent->children[index]);
+    parent->children.erase(parent->children.begin() + index);
+    parent->placement->children.erase(parent->placement->children.begin() + index);
     return self;
 }
 

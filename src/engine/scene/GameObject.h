@@ -113,6 +113,8 @@ private:
 
     GameObject& Adopt(std::string childName, std::unique_ptr<Transform> transform);
     Component& Add(std::unique_ptr<Component> component);
+    /// Adds a child at the end, in both its list and its transform's.
+    GameObject& TakeIn(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> TakeFromParent();
     /// Hands activity and doom down the tree, then lets the components react.
     void Refresh();

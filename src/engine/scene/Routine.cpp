@@ -47,14 +47,15 @@ struct RunningRoutine : Object {
         }
     }
 
+    // What the scans read of every routine comes first, so that one that waits costs a cache line or two.
     Ref<Component> owner;
     int epoch;
-    Routine root;
-    Routine::Handle innermost;
-    Wait wait;
-    std::int64_t waitingSince = 0;
     bool waiting = false;
     bool ended = false;
+    std::int64_t waitingSince = 0;
+    Wait wait;
+    Routine root;
+    Routine::Handle innermost;
 };
 
 namespace {

@@ -97,8 +97,8 @@ void Transform::MarkStale() {
     stale = true;
     if (sleeper)
         std::exchange(sleeper, nullptr)->OnPlaceChanged();
-    for (const auto& child : owner->Children())
-        child->transform().MarkStale();
+    for (Transform* child : children)
+        child->MarkStale();
 }
 
 void Transform::Attach(Transform& newParent, bool keepWorld) {

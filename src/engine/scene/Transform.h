@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <vector>
+
 namespace fk {
 
 class Component;
@@ -98,11 +100,15 @@ private:
 
     GameObject* owner = nullptr;
     Transform* parent = nullptr;
+    // What marking a subtree stale reads sits together, in the first cache line of each transform.
     Component* sleeper = nullptr;
+    mutable bool stale = true;
+    /// The transforms of the object's children, in their order. A unit that turns marks its whole subtree stale,
+    /// and this walk need not touch the children's objects.
+    std::vector<Transform*> children;
     Vec3 localPosition{0};
     Quat localRotation = noRotation;
     Vec3 localScale{1};
-    mutable bool stale = true;
     mutable WorldPlacement world;
 };
 

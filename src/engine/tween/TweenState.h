@@ -26,25 +26,25 @@ struct TweenState : Object {
     /// Shows the moment `time` seconds after the delay.
     void Seek(double time, Callbacks callbacks);
 
+    // What the update reads of every tween comes first, so that one that waits or is paused costs one cache line.
     Ref<const Object> target;
+    double elapsed = 0;
+    bool inSequence = false;
+    bool paused = false;
+    bool finishing = false;
+    bool ended = false;
+    bool unscaled = false;
     float duration = 0;
     float delay = 0;
     Ease ease = Ease::OutQuad;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    bool unscaled = false;
     std::function<tween::Step()> begin;
     Tween::Callback onComplete;
 
     /// In order of their start.
     std::vector<Part> parts;
     float lastAppendedAt = 0;
-
-    double elapsed = 0;
-    bool inSequence = false;
-    bool paused = false;
-    bool finishing = false;
-    bool ended = false;
 
     // Its entries in the player's indices.
     std::uint64_t targetKey = 0;
