@@ -61,7 +61,8 @@ struct RunningRoutine : Object {
 namespace {
 
 std::vector<std::unique_ptr<RunningRoutine>> started;
-/// False when no routine waits for a physics step, so that the steps need not look.
+/// False only when no routine can be waiting for a physics step, so that the steps need not look. It may stay true a
+/// little after the last one has moved on.
 bool anyAwaitsStep = false;
 
 bool AwaitsStep(const RunningRoutine& routine) {
@@ -105,7 +106,7 @@ void Wait::await_suspend(Routine::Handle routine) {
     running.wait = std::move(*this);
     running.waitingSince = Time::Frame();
     running.waiting = true;
-    anyAwaitsStep = anyAwaitsStep || running.wait.kind == Wait::Kind::PhysicsStep;
+    anyAwaitsStep = anyAwaitsStep || AwaitsStep(running);
 }
 
 Wait Seconds(float seconds) {

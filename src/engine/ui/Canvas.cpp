@@ -46,7 +46,8 @@ void Walk(const Canvas& canvas, const GameObject& object, Inherited inherited, c
             inherited.Apply(static_cast<const CanvasGroup&>(*component));
         else if (role == Role::clip)
             inherited.ClipTo(RectOf(object));
-        else
+        else if (role == Role::canvas)
+            // A canvas within paints its own tree.
             return;
     }
     if (graphic)
