@@ -146,13 +146,17 @@ public:
 
     /// Keeps the side on which `dot(normal, position) >= offset`.
     void Cut(Vec2 normal, float offset) {
+        const auto depth = [&](const Vertex& corner) { return glm::dot(normal, corner.position) - offset; };
+        // A quad that crosses the clip mostly crosses one side of it; the other sides would keep it as it is.
+        if (std::ranges::all_of(Corners(), [&](const Vertex& corner) { return depth(corner) >= 0; }))
+            return;
         const Polygon whole = *this;
         count = 0;
         for (std::size_t i = 0; i < whole.count; ++i) {
             const Vertex& a = whole.corners[i];
             const Vertex& b = whole.corners[(i + 1) % whole.count];
-            const float depthA = glm::dot(normal, a.position) - offset;
-            const float depthB = glm::dot(normal, b.position) - offset;
+            const float depthA = depth(a);
+            const float depthB = depth(b);
             if (depthA >= 0)
                 Add(a);
             if (depthA * depthB < 0)
@@ -201,7 +205,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
                                            unstretched.x * unstretched.y * area * windowScale * windowScale)];
     const Sprite::Middle middle = sliced == sprite.IsSliced() ? sprite.middle : Sprite::Middle::Mixed;
 
-    const Vertex plain = Shade(brush, brush.color);
+    const Vertex plain = ShadePlain(brush);
     const bool shining = brush.shine > 0 && brush.shine < 1;
     // Most sprites are whole, one colour and unsliced: one quad, with the same corners as the strips would give.
     if (!sliced && !brush.gradient && !shining && brush.part.min == Vec2(0) && brush.part.max == Vec2(1)) {
@@ -261,6 +265,13 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
     }
 }
 
+const Vertex& DrawList::ShadePlain(const Brush& brush) {
+    if (!lastShading || brush.color != lastShading->color || brush.flash != lastShading->flash ||
+        brush.additive != lastShading->additive)
+        lastShading = {brush.color, brush.flash, brush.additive, Shade(brush, brush.color)};
+    return lastShading->vertex;
+}
+
 void DrawList::AddField(const Projection& projection, const Rect& rect, const Rect& uv, Color color, Vec2 edge) {
     const float alpha = Clamp01(color.a);
     const Bytes bytes = Premultiply(color, alpha, alpha);
@@ -295,6 +306,15 @@ void DrawList::AddShining(const Quad& quad, const Projection& projection, const 
 }
 
 void DrawList::AddQuad(const Quad& quad, bool opaque) {
+    // Nearly every quad lies inside the clip, and its corners tell so sooner than its bounds do.
+    const auto inside = [this](const Vertex& corner) {
+        return corner.position.x >= clip.min.x && corner.position.y >= clip.min.y && corner.position.x <= clip.max.x &&
+               corner.position.y <= clip.max.y;
+    };
+    if (std::ranges::all_of(quad, inside)) {
+        Append(quad, opaque);
+        return;
+    }
     Rect bounds{quad[0].position, quad[0].position};
     for (const Vertex& vertex : quad)
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};

@@ -116,6 +116,8 @@ public:
 private:
     using Quad = std::array<Vertex, 4>;
 
+    /// A sprite's vertex in the brush's one colour, yet to be placed.
+    const Vertex& ShadePlain(const Brush& brush);
     void AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush);
     void AddQuad(const Quad& quad, bool opaque);
     void AddPolygon(std::span<const Vertex> corners, bool opaque);
@@ -125,6 +127,16 @@ private:
     std::vector<Batch> batches;
     Rect clip{Vec2(0), screenSize};
     float windowScale = 1;
+
+    /// What the last plain vertex was shaded from. Sprites painted one after another often share their colours, as
+    /// the figures of a crowd or the particles of a trail do, and shading is a good part of what a small sprite costs.
+    struct Shading {
+        Color color;
+        Color flash;
+        bool additive = false;
+        Vertex vertex;
+    };
+    std::optional<Shading> lastShading;
 };
 
 } // namespace fk

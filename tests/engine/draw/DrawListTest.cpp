@@ -101,5 +101,29 @@ TEST(DrawListTest, OnlyLargeSolidQuadsSkipBlending) {
     EXPECT_EQ(list.Batches()[1].quadCount, 4u);
 }
 
+TEST(DrawListTest, SpritesInARowTakeTheirOwnColours) {
+    using Bytes = DrawList::Bytes;
+    struct Case {
+        Brush brush;
+        Bytes color;
+        Bytes glow;
+    };
+    const std::array<Case, 5> cases{
+        {{{}, {255, 255, 255, 255}, {}},
+         {{.color = Color::black}, {0, 0, 0, 255}, {}},
+         {{.color = Color::black, .flash = Color::white}, {0, 0, 0, 255}, {255, 255, 255, 0}},
+         {{.color = Color::black, .flash = Color::white, .additive = true}, {}, {255, 255, 255, 0}},
+         {{}, {255, 255, 255, 255}, {}}}};
+    DrawList list;
+    for (const Case& step : cases)
+        list.AddSprite(TestSprite(), {}, {Vec2(0), Vec2(10)}, step.brush);
+
+    ASSERT_EQ(list.Vertices().size(), 4 * cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(list.Vertices()[4 * i].color, cases[i].color) << i;
+        EXPECT_EQ(list.Vertices()[4 * i].glow, cases[i].glow) << i;
+    }
+}
+
 } // namespace
 } // namespace fk
