@@ -1,10 +1,12 @@
 // Plays a few seeded battles and prints a digest of each: where every unit stood, its life and its target on every
-// frame, the projectiles in the air and the battle's log. A change that is only meant to make the game faster must
-// leave every digest as it was.
+// frame, the projectiles in the air and the battle's log. Two more digests hold what was drawn: every vertex and batch
+// of the draw list on every frame of a battle, and of a level from the menu and back. A change that is only meant to
+// make the game faster must leave every digest as it was.
 
 #include "EndlessBattle.h"
 
 #include "engine/draw/Atlas.h"
+#include "engine/draw/DrawList.h"
 #include "game/combat/BattleAccess.h"
 #include "game/combat/BattleManager.h"
 #include "game/combat/projectiles/BattleProjectile.h"
@@ -125,6 +127,50 @@ std::uint64_t EndlessDigest(int unitCount, std::uint64_t seed, int frames) {
     return digest.Value();
 }
 
+void AddDrawing(Digest& digest, const DrawList& list) {
+    digest.Add(list.Vertices().size());
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        digest.Add(vertex.position);
+        digest.Add(vertex.uv);
+        digest.Add(vertex.color);
+        digest.Add(vertex.glow);
+        digest.Add(vertex.edge);
+    }
+    digest.Add(list.Batches().size());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        digest.Add(batch.firstVertex);
+        digest.Add(batch.quadCount);
+        digest.Add(batch.opaque);
+    }
+}
+
+std::uint64_t EndlessDrawingDigest(int unitCount, std::uint64_t seed, int frames) {
+    EndlessBattle battle(unitCount, seed);
+    Digest digest;
+    for (int frame = 0; frame < frames; ++frame) {
+        battle.PlayFrame();
+        AddDrawing(digest, battle.Game().Draw());
+    }
+    return digest.Value();
+}
+
+/// Drawn on the menu before and after, on every frame of a wave and once the shop is done.
+std::uint64_t LevelDrawingDigest(int level, std::uint64_t seed) {
+    const Trial trial{.seed = seed};
+    GameDriver game;
+    StartInMenu(game, trial, {.level = level, .trackLevel = level / 2, .wheelSteps = level});
+    Digest digest;
+    AddDrawing(digest, game.Draw());
+    MenuPlayer(game).StartLevel();
+    LevelPlayer player(game);
+    player.onWaveFrame = [&](float) { AddDrawing(digest, game.Draw()); };
+    player.onShopped = [&] { AddDrawing(digest, game.Draw()); };
+    player.onWaveOver = [&](float) { AddDrawing(digest, game.Draw()); };
+    player.Play();
+    AddDrawing(digest, game.Draw());
+    return digest.Value();
+}
+
 std::uint64_t LevelDigest(int level, std::uint64_t seed) {
     const Trial trial{.seed = seed};
     GameDriver game;
@@ -154,6 +200,8 @@ int main() try {
     for (const auto& [level, seed] : {std::pair{0, 1}, {0, 2}, {9, 1}, {19, 1}})
         fmt::print("level {} seed {}: {:016x}\n", level + 1, seed,
                    LevelDigest(level, static_cast<std::uint64_t>(seed)));
+    fmt::print("drawing: endless 200 seed 1 {:016x}, level 10 seed 1 {:016x}\n", EndlessDrawingDigest(200, 1, 600),
+               LevelDrawingDigest(9, 1));
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
