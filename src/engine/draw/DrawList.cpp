@@ -11,17 +11,17 @@ using Bytes = DrawList::Bytes;
 /// Skipping the blend pays for a draw call of its own from this many logical pixels on.
 constexpr float leastOpaqueArea = screenSize.x * screenSize.y / 12;
 
-std::uint8_t ToByte(float channel) {
+inline std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::min(std::max(channel, 0.0f), 1.0f) * 255 + 0.5f);
 }
 
-Bytes Premultiply(Color color, float weight, float alpha) {
+inline Bytes Premultiply(Color color, float weight, float alpha) {
     return {ToByte(std::min(color.r, 1.0f) * weight), ToByte(std::min(color.g, 1.0f) * weight),
             ToByte(std::min(color.b, 1.0f) * weight), ToByte(alpha)};
 }
 
 /// A sprite's vertex in that colour, yet to be placed.
-Vertex Shade(const Brush& brush, Color color) {
+inline Vertex Shade(const Brush& brush, Color color) {
     const float alpha = Clamp01(color.a);
     Vertex vertex{.edge = {1, 0}};
     const float flash = Clamp01(brush.flash.a);
@@ -175,21 +175,23 @@ private:
     std::size_t count = 0;
 };
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
-}
-
 } // namespace
 
+inline Vertex* DrawList::Extend(bool opaque) {
+    if (batches.empty() || batches.back().opaque != opaque || batches.back().quadCount == maxBatchQuads)
+        StartBatch(opaque);
+    ++batches.back().quadCount;
+    if (vertexCount + 4 > vertices.size())
+        Grow();
+    vertexCount += 4;
+    return vertices.data() + vertexCount - 4;
+}
+
 void DrawList::Begin(float scale) {
-    vertices.clear();
+    vertexCount = 0;
     batches.clear();
     clip = {Vec2(0), screenSize};
     windowScale = scale;
-}
-
-bool DrawList::Shows(const Projection& projection, const Rect& rect) const {
-    return projection.Area() > 0 && Overlap(projection.Bounds(rect), clip);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, const Rect& rect, const Brush& brush) {
@@ -205,24 +207,18 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
                                            unstretched.x * unstretched.y * area * windowScale * windowScale)];
     const Sprite::Middle middle = sliced == sprite.IsSliced() ? sprite.middle : Sprite::Middle::Mixed;
 
-    const Vertex plain = ShadePlain(brush);
     const bool shining = brush.shine > 0 && brush.shine < 1;
     // Most sprites are whole, one colour and unsliced: one quad, with the same corners as the strips would give.
     if (!sliced && !brush.gradient && !shining && brush.part.min == Vec2(0) && brush.part.max == Vec2(1)) {
         if (middle == Sprite::Middle::Clear)
             return;
-        Quad quad{plain, plain, plain, plain};
-        const Vec2 uvSize = uv.Size();
-        constexpr std::array<Vec2, 4> fractions{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
-        for (std::size_t i = 0; i < quad.size(); ++i) {
-            quad[i].position = projection.Point(rect.min + size * fractions[i]);
-            quad[i].uv = uv.min + uvSize * fractions[i];
-        }
-        AddQuad(quad, middle == Sprite::Middle::Opaque && size.x * size.y * area >= leastOpaqueArea &&
-                          std::ranges::all_of(quad, IsOpaque));
+        const Vertex& plain = ShadePlain(brush);
+        AddPlain(plain, projection, rect, uv,
+                 middle == Sprite::Middle::Opaque && size.x * size.y * area >= leastOpaqueArea && IsOpaque(plain));
         return;
     }
 
+    const Vertex plain = ShadePlain(brush);
     const Strips columns(sprite, 0, borderScale / size.x, brush.part);
     const Strips rows(sprite, 1, borderScale / size.y, brush.part);
     const Vec2 uvSize = uv.Size();
@@ -263,6 +259,32 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
                                   std::ranges::all_of(quad, IsOpaque));
         }
     }
+}
+
+void DrawList::AddPlain(const Vertex& plain, const Projection& projection, const Rect& rect, const Rect& uv,
+                        bool opaque) {
+    constexpr std::array<Vec2, 4> fractions{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+    const Vec2 size = rect.Size();
+    const Vec2 uvSize = uv.Size();
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = projection.Point(rect.min + size * fractions[i]);
+    // Nearly every quad lies inside the clip, and goes straight to its place in the list.
+    if (std::ranges::all_of(corners, [this](Vec2 corner) { return Inside(corner); })) {
+        Vertex* quad = Extend(opaque);
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            quad[i] = plain;
+            quad[i].position = corners[i];
+            quad[i].uv = uv.min + uvSize * fractions[i];
+        }
+        return;
+    }
+    Quad quad{plain, plain, plain, plain};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i].position = corners[i];
+        quad[i].uv = uv.min + uvSize * fractions[i];
+    }
+    AddQuad(quad, opaque);
 }
 
 const Vertex& DrawList::ShadePlain(const Brush& brush) {
@@ -307,11 +329,7 @@ void DrawList::AddShining(const Quad& quad, const Projection& projection, const 
 
 void DrawList::AddQuad(const Quad& quad, bool opaque) {
     // Nearly every quad lies inside the clip, and its corners tell so sooner than its bounds do.
-    const auto inside = [this](const Vertex& corner) {
-        return corner.position.x >= clip.min.x && corner.position.y >= clip.min.y && corner.position.x <= clip.max.x &&
-               corner.position.y <= clip.max.y;
-    };
-    if (std::ranges::all_of(quad, inside)) {
+    if (std::ranges::all_of(quad, [this](const Vertex& corner) { return Inside(corner.position); })) {
         Append(quad, opaque);
         return;
     }
@@ -321,7 +339,7 @@ void DrawList::AddQuad(const Quad& quad, bool opaque) {
     if (bounds.min.x >= clip.min.x && bounds.min.y >= clip.min.y && bounds.max.x <= clip.max.x &&
         bounds.max.y <= clip.max.y)
         Append(quad, opaque);
-    else if (Overlap(bounds, clip))
+    else if (Overlaps(bounds))
         AddPolygon(quad, opaque);
 }
 
@@ -338,10 +356,15 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, bool opaque) {
 }
 
 void DrawList::Append(const Quad& quad, bool opaque) {
-    if (batches.empty() || batches.back().opaque != opaque || batches.back().quadCount == maxBatchQuads)
-        batches.push_back({.firstVertex = vertices.size(), .opaque = opaque});
-    ++batches.back().quadCount;
-    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    std::ranges::copy(quad, Extend(opaque));
+}
+
+void DrawList::StartBatch(bool opaque) {
+    batches.push_back({.firstVertex = vertexCount, .opaque = opaque});
+}
+
+void DrawList::Grow() {
+    vertices.resize(std::max<std::size_t>(2 * vertices.size(), 4096));
 }
 
 } // namespace fk

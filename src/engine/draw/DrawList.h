@@ -98,7 +98,7 @@ public:
     /// Empties the list for a window that has `windowScale` real pixels to a logical one.
     void Begin(float windowScale);
 
-    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     std::span<const Batch> Batches() const { return batches; }
     float WindowScale() const { return windowScale; }
 
@@ -106,7 +106,9 @@ public:
     const Rect& Clip() const { return clip; }
     void SetClip(const Rect& screenRect) { clip = screenRect; }
     /// False when the local rectangle is sure to be clipped away.
-    bool Shows(const Projection& projection, const Rect& rect) const;
+    bool Shows(const Projection& projection, const Rect& rect) const {
+        return projection.Area() > 0 && Overlaps(projection.Bounds(rect));
+    }
 
     /// Paints the sprite over a local rectangle, whatever its pivot.
     void AddSprite(const Sprite& sprite, const Projection& projection, const Rect& rect, const Brush& brush = {});
@@ -118,12 +120,28 @@ private:
 
     /// A sprite's vertex in the brush's one colour, yet to be placed.
     const Vertex& ShadePlain(const Brush& brush);
+    /// A whole sprite in one colour.
+    void AddPlain(const Vertex& plain, const Projection& projection, const Rect& rect, const Rect& uv, bool opaque);
     void AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush);
     void AddQuad(const Quad& quad, bool opaque);
     void AddPolygon(std::span<const Vertex> corners, bool opaque);
     void Append(const Quad& quad, bool opaque);
+    /// Room for the four corners of one more quad, at the end of a batch for it.
+    Vertex* Extend(bool opaque);
+    // Kept out of line, as they are seldom needed.
+    void StartBatch(bool opaque);
+    void Grow();
+    bool Overlaps(const Rect& screenRect) const {
+        return screenRect.min.x < clip.max.x && screenRect.max.x > clip.min.x && screenRect.min.y < clip.max.y &&
+               screenRect.max.y > clip.min.y;
+    }
+    bool Inside(Vec2 point) const {
+        return point.x >= clip.min.x && point.y >= clip.min.y && point.x <= clip.max.x && point.y <= clip.max.y;
+    }
 
+    /// Only the first `vertexCount` are this frame's; the rest is room kept from earlier frames.
     std::vector<Vertex> vertices;
+    std::size_t vertexCount = 0;
     std::vector<Batch> batches;
     Rect clip{Vec2(0), screenSize};
     float windowScale = 1;
