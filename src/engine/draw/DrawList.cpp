@@ -21,14 +21,24 @@ inline Bytes Premultiply(Color color, float weight, float alpha) {
 }
 
 /// A sprite's vertex in that colour, yet to be placed.
-inline Vertex Shade(const Brush& brush, Color color) {
+inline Vertex Shade(Color color, Color flashColor, bool additive) {
     const float alpha = Clamp01(color.a);
     Vertex vertex{.edge = {1, 0}};
-    const float flash = Clamp01(brush.flash.a);
-    vertex.color = Premultiply(color, alpha * (1 - flash), brush.additive ? 0 : alpha);
+    const float flash = Clamp01(flashColor.a);
+    vertex.color = Premultiply(color, alpha * (1 - flash), additive ? 0 : alpha);
     if (flash > 0)
-        vertex.glow = Premultiply(brush.flash, alpha * flash, 0);
+        vertex.glow = Premultiply(flashColor, alpha * flash, 0);
     return vertex;
+}
+
+constexpr std::array<Vec2, 4> cornerFractions{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+    const Vec2 size = rect.Size();
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = rect.min + size * cornerFractions[i];
+    return corners;
 }
 
 Color ColorAt(const CornerColors& corners, Vec2 fraction) {
@@ -212,13 +222,13 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
     if (!sliced && !brush.gradient && !shining && brush.part.min == Vec2(0) && brush.part.max == Vec2(1)) {
         if (middle == Sprite::Middle::Clear)
             return;
-        const Vertex& plain = ShadePlain(brush);
-        AddPlain(plain, projection, rect, uv,
+        const Vertex& plain = ShadePlain(brush.color, brush.flash, brush.additive);
+        AddPlain(plain, projection, CornersOf(rect), uv,
                  middle == Sprite::Middle::Opaque && size.x * size.y * area >= leastOpaqueArea && IsOpaque(plain));
         return;
     }
 
-    const Vertex plain = ShadePlain(brush);
+    const Vertex plain = ShadePlain(brush.color, brush.flash, brush.additive);
     const Strips columns(sprite, 0, borderScale / size.x, brush.part);
     const Strips rows(sprite, 1, borderScale / size.y, brush.part);
     const Vec2 uvSize = uv.Size();
@@ -238,7 +248,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
             Quad quad{plain, plain, plain, plain};
             if (brush.gradient) {
                 const auto shade = [&](Vec2 fraction) {
-                    return Shade(brush, brush.color * ColorAt(*brush.gradient, fraction));
+                    return Shade(brush.color * ColorAt(*brush.gradient, fraction), brush.flash, brush.additive);
                 };
                 quad = {shade({column.from, row.from}), shade({column.to, row.from}), shade({column.to, row.to}),
                         shade({column.from, row.to})};
@@ -261,36 +271,60 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
     }
 }
 
-void DrawList::AddPlain(const Vertex& plain, const Projection& projection, const Rect& rect, const Rect& uv,
-                        bool opaque) {
-    constexpr std::array<Vec2, 4> fractions{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+DrawList::Stamp DrawList::MakeStamp(const Sprite& sprite, const Rect& rect) {
     const Vec2 size = rect.Size();
+    return {.sprite = &sprite,
+            .corners = CornersOf(rect),
+            .center = rect.Center(),
+            .size = size,
+            .area = size.x * size.y,
+            .texelArea = sprite.texels.x * sprite.texels.y,
+            .middle = sprite.IsSliced() ? Sprite::Middle::Mixed : sprite.middle,
+            .empty = size.x <= 0 || size.y <= 0};
+}
+
+// The same steps as for a whole sprite in `AddSprite`, with what stays the same from one to the next worked out before.
+void DrawList::AddStamp(const Stamp& stamp, const Projection& projection, Color color) {
+    if (color.a <= 0 || stamp.empty ||
+        !(projection.Area() > 0 && Overlaps(projection.Bounds(stamp.center, stamp.size))))
+        return;
+    const float area = projection.Area();
+    const Sprite& sprite = *stamp.sprite;
+    const Rect& uv = sprite.uv[ChooseLevel(stamp.texelArea, stamp.area * area * windowScale * windowScale)];
+    if (stamp.middle == Sprite::Middle::Clear)
+        return;
+    const Vertex& plain = ShadePlain(color, Color::clear, /*additive=*/false);
+    AddPlain(plain, projection, stamp.corners, uv,
+             stamp.middle == Sprite::Middle::Opaque && stamp.area * area >= leastOpaqueArea && IsOpaque(plain));
+}
+
+void DrawList::AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local,
+                        const Rect& uv, bool opaque) {
     const Vec2 uvSize = uv.Size();
     std::array<Vec2, 4> corners;
     for (std::size_t i = 0; i < corners.size(); ++i)
-        corners[i] = projection.Point(rect.min + size * fractions[i]);
+        corners[i] = projection.Point(local[i]);
     // Nearly every quad lies inside the clip, and goes straight to its place in the list.
     if (std::ranges::all_of(corners, [this](Vec2 corner) { return Inside(corner); })) {
         Vertex* quad = Extend(opaque);
         for (std::size_t i = 0; i < corners.size(); ++i) {
             quad[i] = plain;
             quad[i].position = corners[i];
-            quad[i].uv = uv.min + uvSize * fractions[i];
+            quad[i].uv = uv.min + uvSize * cornerFractions[i];
         }
         return;
     }
     Quad quad{plain, plain, plain, plain};
     for (std::size_t i = 0; i < quad.size(); ++i) {
         quad[i].position = corners[i];
-        quad[i].uv = uv.min + uvSize * fractions[i];
+        quad[i].uv = uv.min + uvSize * cornerFractions[i];
     }
     AddQuad(quad, opaque);
 }
 
-const Vertex& DrawList::ShadePlain(const Brush& brush) {
-    if (!lastShading || brush.color != lastShading->color || brush.flash != lastShading->flash ||
-        brush.additive != lastShading->additive)
-        lastShading = {brush.color, brush.flash, brush.additive, Shade(brush, brush.color)};
+const Vertex& DrawList::ShadePlain(Color color, Color flash, bool additive) {
+    if (!lastShading || color != lastShading->color || flash != lastShading->flash || additive != lastShading->additive)
+        lastShading = {color, flash, additive, Shade(color, flash, additive)};
     return lastShading->vertex;
 }
 

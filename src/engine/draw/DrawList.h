@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/draw/Sprite.h"
 
 #include <array>
 #include <cstddef>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace fk {
-
-struct Sprite;
 
 /// Takes points of some flat local space to logical screen pixels.
 struct Projection {
@@ -26,9 +25,10 @@ struct Projection {
     float Area() const { return std::abs(x.x * y.y - x.y * y.x); }
 
     /// The upright box around a local rectangle.
-    Rect Bounds(const Rect& local) const {
-        const Vec2 middle = Point(local.Center());
-        const Vec2 reach = (glm::abs(x * local.Size().x) + glm::abs(y * local.Size().y)) * 0.5f;
+    Rect Bounds(const Rect& local) const { return Bounds(local.Center(), local.Size()); }
+    Rect Bounds(Vec2 localCenter, Vec2 localSize) const {
+        const Vec2 middle = Point(localCenter);
+        const Vec2 reach = (glm::abs(x * localSize.x) + glm::abs(y * localSize.y)) * 0.5f;
         return {middle - reach, middle + reach};
     }
 };
@@ -112,16 +112,33 @@ public:
 
     /// Paints the sprite over a local rectangle, whatever its pivot.
     void AddSprite(const Sprite& sprite, const Projection& projection, const Rect& rect, const Brush& brush = {});
+    /// One sprite over one local rectangle, made ready to be painted many times in a plain colour, as the particles of
+    /// an effect are.
+    struct Stamp {
+        const Sprite* sprite = nullptr;
+        std::array<Vec2, 4> corners;
+        Vec2 center{0};
+        Vec2 size{0};
+        float area = 0;
+        float texelArea = 0;
+        Sprite::Middle middle = Sprite::Middle::Mixed;
+        bool empty = true;
+    };
+
+    static Stamp MakeStamp(const Sprite& sprite, const Rect& rect);
+    /// Paints what `AddSprite(*stamp.sprite, projection, rect, {.color = color, .borderScale = 0})` would.
+    void AddStamp(const Stamp& stamp, const Projection& projection, Color color);
     /// Paints a piece of a distance field.
     void AddField(const Projection& projection, const Rect& rect, const Rect& uv, Color color, Vec2 edge);
 
 private:
     using Quad = std::array<Vertex, 4>;
 
-    /// A sprite's vertex in the brush's one colour, yet to be placed.
-    const Vertex& ShadePlain(const Brush& brush);
-    /// A whole sprite in one colour.
-    void AddPlain(const Vertex& plain, const Projection& projection, const Rect& rect, const Rect& uv, bool opaque);
+    /// A sprite's vertex in one colour, yet to be placed.
+    const Vertex& ShadePlain(Color color, Color flash, bool additive);
+    /// A whole sprite in one colour, from its local corners.
+    void AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local, const Rect& uv,
+                  bool opaque);
     void AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush);
     void AddQuad(const Quad& quad, bool opaque);
     void AddPolygon(std::span<const Vertex> corners, bool opaque);

@@ -133,15 +133,13 @@ void ParticleEmitter::Paint(DrawList& list, const Projection& view, const Transf
                                  ? view
                                  : Projection{view.x * scale, view.y * scale, view.Point(transform.Position())};
     const Sprite& sprite = *settings.sprite;
-    const Rect rect = sprite.LocalRect();
-    Brush brush{.borderScale = 0};
+    const DrawList::Stamp stamp = DrawList::MakeStamp(sprite, sprite.LocalRect());
 
     for (const Particle& particle : particles) {
         Vec2 right = particle.rotation != 0 ? UnitVector(particle.rotation) : Vec2(1, 0);
         right *= particle.size * particle.scale * settings.sizeOverLife.At(particle.life) / sprite.size.x;
-        brush.color = tint * particle.color * settings.colorOverLife.At(particle.life);
-        list.AddSprite(sprite, {space.Vector(right), space.Vector({-right.y, right.x}), space.Point(particle.position)},
-                       rect, brush);
+        list.AddStamp(stamp, {space.Vector(right), space.Vector({-right.y, right.x}), space.Point(particle.position)},
+                      tint * particle.color * settings.colorOverLife.At(particle.life));
     }
 }
 
