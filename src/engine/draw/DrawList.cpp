@@ -197,6 +197,22 @@ inline Vertex* DrawList::Extend(bool opaque) {
     return vertices.data() + vertexCount - 4;
 }
 
+inline void DrawList::Append(const Quad& quad, bool opaque) {
+    Vertex* corners = Extend(opaque);
+    corners[0] = quad[0];
+    corners[1] = quad[1];
+    corners[2] = quad[2];
+    corners[3] = quad[3];
+}
+
+inline void DrawList::AddQuad(const Quad& quad, bool opaque) {
+    // Nearly every quad lies inside the clip, and its corners tell so sooner than its bounds do.
+    if (Inside(quad[0].position) && Inside(quad[1].position) && Inside(quad[2].position) && Inside(quad[3].position))
+        Append(quad, opaque);
+    else
+        AddClipped(quad, opaque);
+}
+
 void DrawList::Begin(float scale) {
     vertexCount = 0;
     batches.clear();
@@ -301,24 +317,15 @@ void DrawList::AddStamp(const Stamp& stamp, const Projection& projection, Color 
 void DrawList::AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local,
                         const Rect& uv, bool opaque) {
     const Vec2 uvSize = uv.Size();
-    std::array<Vec2, 4> corners;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        corners[i] = projection.Point(local[i]);
-    // Nearly every quad lies inside the clip, and goes straight to its place in the list.
-    if (std::ranges::all_of(corners, [this](Vec2 corner) { return Inside(corner); })) {
-        Vertex* quad = Extend(opaque);
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            quad[i] = plain;
-            quad[i].position = corners[i];
-            quad[i].uv = uv.min + uvSize * cornerFractions[i];
-        }
-        return;
-    }
     Quad quad{plain, plain, plain, plain};
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        quad[i].position = corners[i];
-        quad[i].uv = uv.min + uvSize * cornerFractions[i];
-    }
+    quad[0].position = projection.Point(local[0]);
+    quad[1].position = projection.Point(local[1]);
+    quad[2].position = projection.Point(local[2]);
+    quad[3].position = projection.Point(local[3]);
+    quad[0].uv = uv.min + uvSize * cornerFractions[0];
+    quad[1].uv = uv.min + uvSize * cornerFractions[1];
+    quad[2].uv = uv.min + uvSize * cornerFractions[2];
+    quad[3].uv = uv.min + uvSize * cornerFractions[3];
     AddQuad(quad, opaque);
 }
 
@@ -361,12 +368,7 @@ void DrawList::AddShining(const Quad& quad, const Projection& projection, const 
     }
 }
 
-void DrawList::AddQuad(const Quad& quad, bool opaque) {
-    // Nearly every quad lies inside the clip, and its corners tell so sooner than its bounds do.
-    if (std::ranges::all_of(quad, [this](const Vertex& corner) { return Inside(corner.position); })) {
-        Append(quad, opaque);
-        return;
-    }
+void DrawList::AddClipped(const Quad& quad, bool opaque) {
     Rect bounds{quad[0].position, quad[0].position};
     for (const Vertex& vertex : quad)
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
@@ -387,10 +389,6 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, bool opaque) {
     const std::span<const Vertex> fan = polygon.Corners();
     for (std::size_t i = 1; i + 1 < fan.size(); i += 2)
         Append({fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, fan.size() - 1)]}, opaque);
-}
-
-void DrawList::Append(const Quad& quad, bool opaque) {
-    std::ranges::copy(quad, Extend(opaque));
 }
 
 void DrawList::StartBatch(bool opaque) {

@@ -141,6 +141,8 @@ private:
                   bool opaque);
     void AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush);
     void AddQuad(const Quad& quad, bool opaque);
+    /// A quad that may reach out of the clip.
+    void AddClipped(const Quad& quad, bool opaque);
     void AddPolygon(std::span<const Vertex> corners, bool opaque);
     void Append(const Quad& quad, bool opaque);
     /// Room for the four corners of one more quad, at the end of a batch for it.
