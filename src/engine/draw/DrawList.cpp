@@ -160,11 +160,13 @@ public:
         // A quad that crosses the clip mostly crosses one side of it; the other sides would keep it as it is.
         if (std::ranges::all_of(Corners(), [&](const Vertex& corner) { return depth(corner) >= 0; }))
             return;
-        const Polygon whole = *this;
+        const std::size_t wholeCount = count;
+        decltype(corners) whole;
+        std::copy_n(corners.begin(), wholeCount, whole.begin());
         count = 0;
-        for (std::size_t i = 0; i < whole.count; ++i) {
-            const Vertex& a = whole.corners[i];
-            const Vertex& b = whole.corners[(i + 1) % whole.count];
+        for (std::size_t i = 0; i < wholeCount; ++i) {
+            const Vertex& a = whole[i];
+            const Vertex& b = whole[(i + 1) % wholeCount];
             const float depthA = depth(a);
             const float depthB = depth(b);
             if (depthA >= 0)
@@ -195,6 +197,12 @@ inline Vertex* DrawList::Extend(bool opaque) {
         Grow();
     vertexCount += 4;
     return vertices.data() + vertexCount - 4;
+}
+
+inline const Vertex& DrawList::ShadePlain(Color color, Color flash, bool additive) {
+    if (!lastShading || color != lastShading->color || flash != lastShading->flash || additive != lastShading->additive)
+        return Reshade(color, flash, additive);
+    return lastShading->vertex;
 }
 
 inline void DrawList::Append(const Quad& quad, bool opaque) {
@@ -329,9 +337,8 @@ void DrawList::AddPlain(const Vertex& plain, const Projection& projection, const
     AddQuad(quad, opaque);
 }
 
-const Vertex& DrawList::ShadePlain(Color color, Color flash, bool additive) {
-    if (!lastShading || color != lastShading->color || flash != lastShading->flash || additive != lastShading->additive)
-        lastShading = {color, flash, additive, Shade(color, flash, additive)};
+const Vertex& DrawList::Reshade(Color color, Color flash, bool additive) {
+    lastShading = {color, flash, additive, Shade(color, flash, additive)};
     return lastShading->vertex;
 }
 

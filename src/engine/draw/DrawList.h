@@ -136,6 +136,7 @@ private:
 
     /// A sprite's vertex in one colour, yet to be placed.
     const Vertex& ShadePlain(Color color, Color flash, bool additive);
+    const Vertex& Reshade(Color color, Color flash, bool additive);
     /// A whole sprite in one colour, from its local corners.
     void AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local, const Rect& uv,
                   bool opaque);
