@@ -1,8 +1,10 @@
 #include "engine/draw/DrawList.h"
 
+#include "engine/core/Random.h"
 #include "engine/draw/Sprite.h"
 #include "support/fixtures/EngineTest.h"
 
+#include <cstring>
 #include <set>
 
 namespace fk {
@@ -122,6 +124,45 @@ TEST(DrawListTest, SpritesInARowTakeTheirOwnColours) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(list.Vertices()[4 * i].color, cases[i].color) << i;
         EXPECT_EQ(list.Vertices()[4 * i].glow, cases[i].glow) << i;
+    }
+}
+
+TEST(DrawListTest, AStampPaintsWhatAPlainBrushWould) {
+    const std::array sprites{TestSprite(), TestSprite(0, Sprite::Middle::Opaque), TestSprite(0, Sprite::Middle::Clear),
+                             TestSprite(30, Sprite::Middle::Opaque)};
+    Random dice(7);
+    DrawList bySprite;
+    DrawList byStamp;
+    for (int round = 0; round < 40; ++round) {
+        const float windowScale = dice.Range(0.05f, 2.0f);
+        bySprite.Begin(windowScale);
+        byStamp.Begin(windowScale);
+        const Rect clip{{dice.Range(-100.0f, 400.0f), dice.Range(-100.0f, 400.0f)}, screenSize};
+        bySprite.SetClip(clip);
+        byStamp.SetClip(clip);
+        for (const Sprite& sprite : sprites) {
+            // Some rectangles are empty, and some particles have shrunk to nothing or left the screen.
+            const Vec2 corner{dice.Range(-60.0f, 10.0f), dice.Range(-60.0f, 10.0f)};
+            const Rect rect{corner, corner + Vec2(dice.Range(-5.0f, 120.0f), dice.Range(0.0f, 120.0f))};
+            const DrawList::Stamp stamp = DrawList::MakeStamp(sprite, rect);
+            for (int particle = 0; particle < 30; ++particle) {
+                const Vec2 right = UnitVector(dice.Range(0.0f, 360.0f)) * dice.Range(-0.2f, 30.0f);
+                const Projection projection{
+                    right, {-right.y, right.x}, {dice.Range(-500.0f, 1600.0f), dice.Range(-500.0f, 2900.0f)}};
+                const Color color{dice.Value(), dice.Range(0.0f, 1.5f), dice.Value(), dice.Range(-0.2f, 1.2f)};
+                bySprite.AddSprite(sprite, projection, rect, {.color = color, .borderScale = 0});
+                byStamp.AddStamp(stamp, projection, color);
+            }
+        }
+        ASSERT_EQ(byStamp.Vertices().size(), bySprite.Vertices().size()) << round;
+        EXPECT_EQ(std::memcmp(byStamp.Vertices().data(), bySprite.Vertices().data(), bySprite.Vertices().size_bytes()),
+                  0)
+            << round;
+        ASSERT_EQ(byStamp.Batches().size(), bySprite.Batches().size()) << round;
+        for (std::size_t i = 0; i < bySprite.Batches().size(); ++i) {
+            EXPECT_EQ(byStamp.Batches()[i].quadCount, bySprite.Batches()[i].quadCount) << round;
+            EXPECT_EQ(byStamp.Batches()[i].opaque, bySprite.Batches()[i].opaque) << round;
+        }
     }
 }
 
