@@ -343,8 +343,11 @@ const Vertex& DrawList::Reshade(Color color, Color flash, bool additive) {
 }
 
 void DrawList::AddField(const Projection& projection, const Rect& rect, const Rect& uv, Color color, Vec2 edge) {
-    const float alpha = Clamp01(color.a);
-    const Bytes bytes = Premultiply(color, alpha, alpha);
+    if (!lastInk || color != lastInk->color) {
+        const float alpha = Clamp01(color.a);
+        lastInk = {color, Premultiply(color, alpha, alpha)};
+    }
+    const Bytes bytes = lastInk->bytes;
     AddQuad({{{projection.Point(rect.min), uv.min, bytes, {}, edge},
               {projection.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, bytes, {}, edge},
               {projection.Point(rect.max), uv.max, bytes, {}, edge},

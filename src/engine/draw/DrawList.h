@@ -175,6 +175,12 @@ private:
         Vertex vertex;
     };
     std::optional<Shading> lastShading;
+    /// The same for the letters of a text, which share their colour.
+    struct Ink {
+        Color color;
+        Bytes bytes;
+    };
+    std::optional<Ink> lastInk;
 };
 
 } // namespace fk
