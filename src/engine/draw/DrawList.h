@@ -113,20 +113,25 @@ public:
     /// Paints the sprite over a local rectangle, whatever its pivot.
     void AddSprite(const Sprite& sprite, const Projection& projection, const Rect& rect, const Brush& brush = {});
     /// One sprite over one local rectangle, made ready to be painted many times in a plain colour, as the particles of
-    /// an effect are.
+    /// an effect are: what does not change from one to the next is worked out once.
     struct Stamp {
         const Sprite* sprite = nullptr;
+        /// Of the rectangle, in the order of a quad's vertices.
         std::array<Vec2, 4> corners;
         Vec2 center{0};
         Vec2 size{0};
+        /// Of the rectangle, and of the sprite's first level.
         float area = 0;
         float texelArea = 0;
+        /// A sliced sprite painted whole is mixed all over.
         Sprite::Middle middle = Sprite::Middle::Mixed;
+        /// The rectangle has no width or no height.
         bool empty = true;
     };
 
     static Stamp MakeStamp(const Sprite& sprite, const Rect& rect);
-    /// Paints what `AddSprite(*stamp.sprite, projection, rect, {.color = color, .borderScale = 0})` would.
+    /// Paints what `AddSprite(sprite, projection, rect, {.color = color, .borderScale = 0})` would for the sprite and
+    /// the rectangle that the stamp was made from.
     void AddStamp(const Stamp& stamp, const Projection& projection, Color color);
     /// Paints a piece of a distance field.
     void AddField(const Projection& projection, const Rect& rect, const Rect& uv, Color color, Vec2 edge);
