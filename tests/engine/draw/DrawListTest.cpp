@@ -131,6 +131,8 @@ TEST(DrawListTest, AStampPaintsWhatAPlainBrushWould) {
     const std::array sprites{TestSprite(), TestSprite(0, Sprite::Middle::Opaque), TestSprite(0, Sprite::Middle::Clear),
                              TestSprite(30, Sprite::Middle::Opaque)};
     Random dice(7);
+    // Sizes, scales and alphas of exactly nothing are common at the ends of a particle's life.
+    const auto sometimesNothing = [&](float value) { return dice.Value() < 0.1f ? 0.0f : value; };
     DrawList bySprite;
     DrawList byStamp;
     for (int round = 0; round < 40; ++round) {
@@ -141,15 +143,17 @@ TEST(DrawListTest, AStampPaintsWhatAPlainBrushWould) {
         bySprite.SetClip(clip);
         byStamp.SetClip(clip);
         for (const Sprite& sprite : sprites) {
-            // Some rectangles are empty, and some particles have shrunk to nothing or left the screen.
+            // Some rectangles are empty, and some particles have shrunk to nothing, faded out or left the screen.
             const Vec2 corner{dice.Range(-60.0f, 10.0f), dice.Range(-60.0f, 10.0f)};
-            const Rect rect{corner, corner + Vec2(dice.Range(-5.0f, 120.0f), dice.Range(0.0f, 120.0f))};
+            const Rect rect{corner, corner + Vec2(sometimesNothing(dice.Range(-5.0f, 120.0f)),
+                                                  sometimesNothing(dice.Range(0.0f, 120.0f)))};
             const DrawList::Stamp stamp = DrawList::MakeStamp(sprite, rect);
             for (int particle = 0; particle < 30; ++particle) {
-                const Vec2 right = UnitVector(dice.Range(0.0f, 360.0f)) * dice.Range(-0.2f, 30.0f);
+                const Vec2 right = UnitVector(dice.Range(0.0f, 360.0f)) * sometimesNothing(dice.Range(-0.2f, 30.0f));
                 const Projection projection{
                     right, {-right.y, right.x}, {dice.Range(-500.0f, 1600.0f), dice.Range(-500.0f, 2900.0f)}};
-                const Color color{dice.Value(), dice.Range(0.0f, 1.5f), dice.Value(), dice.Range(-0.2f, 1.2f)};
+                const Color color{dice.Value(), dice.Range(0.0f, 1.5f), dice.Value(),
+                                  sometimesNothing(dice.Range(-0.2f, 1.2f))};
                 bySprite.AddSprite(sprite, projection, rect, {.color = color, .borderScale = 0});
                 byStamp.AddStamp(stamp, projection, color);
             }
