@@ -150,12 +150,6 @@ private:
     /// A quad that may reach out of the clip.
     void AddClipped(const Quad& quad, bool opaque);
     void AddPolygon(std::span<const Vertex> corners, bool opaque);
-    void Append(const Quad& quad, bool opaque);
-    /// Room for the four corners of one more quad, at the end of a batch for it.
-    Vertex* Extend(bool opaque);
-    // Kept out of line, as they are seldom needed.
-    void StartBatch(bool opaque);
-    void Grow();
     bool Overlaps(const Rect& screenRect) const {
         return screenRect.min.x < clip.max.x && screenRect.max.x > clip.min.x && screenRect.min.y < clip.max.y &&
                screenRect.max.y > clip.min.y;
@@ -163,6 +157,12 @@ private:
     bool Inside(Vec2 point) const {
         return point.x >= clip.min.x && point.y >= clip.min.y && point.x <= clip.max.x && point.y <= clip.max.y;
     }
+    void Append(const Quad& quad, bool opaque);
+    /// Room for the four corners of one more quad, at the end of a batch for it.
+    Vertex* Extend(bool opaque);
+    // Kept out of line, as they are seldom needed.
+    void StartBatch(bool opaque);
+    void Grow();
 
     /// Only the first `vertexCount` are this frame's; the rest is room kept from earlier frames.
     std::vector<Vertex> vertices;
