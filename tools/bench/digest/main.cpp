@@ -1,7 +1,8 @@
 // Plays a few seeded battles and prints a digest of each: where every unit stood, its life and its target on every
-// frame, the projectiles in the air and the battle's log. Two more digests hold what was drawn: every vertex and batch
-// of the draw list on every frame of a battle, and of a level from the menu and back. A change that is only meant to
-// make the game faster must leave every digest as it was.
+// frame, the projectiles in the air and the battle's log. Two more digests hold every vertex and batch of what was
+// drawn: on every frame of a battle, and for a level in the menu, on every frame of its waves, as each shop and each
+// wave is done and back in the menu. A change that is only meant to make the game faster must leave every digest as
+// it was.
 
 #include "EndlessBattle.h"
 
