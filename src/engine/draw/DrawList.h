@@ -140,13 +140,13 @@ private:
     using Quad = std::array<Vertex, 4>;
 
     /// A sprite's vertex in one colour, yet to be placed.
-    const Vertex& ShadePlain(Color color, Color flash, bool additive);
+    inline const Vertex& ShadePlain(Color color, Color flash, bool additive);
     const Vertex& Reshade(Color color, Color flash, bool additive);
     /// A whole sprite in one colour, from its local corners.
     void AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local, const Rect& uv,
                   bool opaque);
     void AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush);
-    void AddQuad(const Quad& quad, bool opaque);
+    inline void AddQuad(const Quad& quad, bool opaque);
     /// A quad that may reach out of the clip.
     void AddClipped(const Quad& quad, bool opaque);
     void AddPolygon(std::span<const Vertex> corners, bool opaque);
@@ -157,9 +157,9 @@ private:
     bool Inside(Vec2 point) const {
         return point.x >= clip.min.x && point.y >= clip.min.y && point.x <= clip.max.x && point.y <= clip.max.y;
     }
-    void Append(const Quad& quad, bool opaque);
+    inline void Append(const Quad& quad, bool opaque);
     /// Room for the four corners of one more quad, at the end of a batch for it.
-    Vertex* Extend(bool opaque);
+    inline Vertex* Extend(bool opaque);
     // Kept out of line, as they are seldom needed.
     void StartBatch(bool opaque);
     void Grow();
