@@ -5,6 +5,10 @@
 
 namespace fk {
 
+Component::~Component() {
+    EndRoutines();
+}
+
 void Component::SetEnabled(bool value) {
     enabled = value;
     Settle();

@@ -14,6 +14,8 @@ namespace fk {
 /// order the components were added. `Start` runs before its first update of any kind.
 class Component : public Object {
 public:
+    ~Component() override;
+
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const { return owner->transform(); }
     const std::string& name() const { return owner->name; }
@@ -68,8 +70,12 @@ private:
 
     /// Runs whichever of `Awake`, `OnEnable` and `OnDisable` the component's present state calls for.
     void Settle();
+    /// Its routines end when its object goes inactive or it is destroyed.
+    void EndRoutines();
 
     GameObject* owner = nullptr;
+    /// Its living routines, newest first.
+    RunningRoutine* routines = nullptr;
     int routineEpoch = 0;
     std::uint8_t unusedPhases = 0;
     bool enabled = true;

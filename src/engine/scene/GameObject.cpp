@@ -123,7 +123,7 @@ void GameObject::Inherit(std::vector<Ref<Component>>& affected) {
         return;
     if (active != activeInHierarchy) {
         for (const auto& component : components) {
-            ++component->routineEpoch;
+            component->EndRoutines();
             affected.emplace_back(*component);
         }
     }
