@@ -137,9 +137,7 @@ void World::DestroyDoomed() {
     for (std::size_t i = 0; i < doomed.size(); ++i)
         if (GameObject* object = doomed[i].Get())
             object->NotifyDestroyed();
-    for (const Ref<GameObject>& object : doomed)
-        if (object)
-            object->TakeFromParent();
+    GameObject::DeleteInOrder(doomed);
     doomed.clear();
 }
 
