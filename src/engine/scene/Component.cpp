@@ -7,6 +7,8 @@ namespace fk {
 
 Component::~Component() {
     EndRoutines();
+    if (World* world = World::current)
+        world->Unlist(*this);
 }
 
 void Component::SetEnabled(bool value) {

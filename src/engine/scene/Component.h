@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 
+#include <array>
 #include <cstdint>
 
 namespace fk {
@@ -46,6 +47,16 @@ public:
 protected:
     CanvasRole canvasRole = CanvasRole::none;
 
+private:
+    // Beside the canvas role, where they take no room of their own.
+    std::uint8_t unusedPhases = 0;
+    bool enabled = true;
+    bool wired = false;
+    bool awake = false;
+    bool live = false;
+    bool scheduled = false;
+
+protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -62,6 +73,8 @@ private:
     friend struct RunningRoutine;
 
     enum UpdateKind : std::uint8_t { fixedPhase = 1, updatePhase = 2, latePhase = 4 };
+    static constexpr int phaseCount = 3;
+    static constexpr std::uint32_t unlisted = UINT32_MAX;
 
     // Left as they are, these take the component off their phase's list the first time they run.
     virtual void FixedUpdate() { unusedPhases |= fixedPhase; }
@@ -76,13 +89,9 @@ private:
     GameObject* owner = nullptr;
     /// Its living routines, newest first.
     RunningRoutine* routines = nullptr;
+    /// Its places in the lists of the phases.
+    std::array<std::uint32_t, phaseCount> phasePlaces{unlisted, unlisted, unlisted};
     int routineEpoch = 0;
-    std::uint8_t unusedPhases = 0;
-    bool enabled = true;
-    bool wired = false;
-    bool awake = false;
-    bool live = false;
-    bool scheduled = false;
 };
 
 } // namespace fk
