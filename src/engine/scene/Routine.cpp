@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace fk {
@@ -14,7 +15,7 @@ namespace {
 /// reaches into a routine only when it may be due: most wait seconds, and a crowd has thousands of them.
 struct Standing {
     /// Null once the routine has been deleted; the place stays empty until the list is next packed.
-    RunningRoutine* routine = nullptr;
+    std::unique_ptr<RunningRoutine> routine;
     double until = 0;
     std::int64_t waitingSince = 0;
     Wait::Kind kind = Wait::Kind::GameTime;
@@ -132,7 +133,7 @@ void Sweep() {
         std::vector<std::size_t> places = std::exchange(dying, {});
         std::ranges::sort(places);
         for (const std::size_t place : places) {
-            delete std::exchange(started[place].routine, nullptr);
+            started[place].routine.reset();
             ++emptyPlaces;
         }
     }
@@ -215,7 +216,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject().IsActiveInHierarchy())
         return handle;
     Standing& standing = started.emplace_back();
-    standing.routine = new RunningRoutine(*this, std::move(routine), started.size() - 1);
+    standing.routine = std::make_unique<RunningRoutine>(*this, std::move(routine), started.size() - 1);
     RunningRoutine& running = *standing.routine;
     handle.running = running;
     running.Resume();
@@ -233,11 +234,9 @@ void routines::ResumeAfterPhysicsStep() {
 }
 
 void routines::Clear() {
-    for (const Standing& standing : started) {
+    for (const Standing& standing : started)
         if (standing.alive)
             standing.routine->End();
-        delete standing.routine;
-    }
     started.clear();
     dying.clear();
     emptyPlaces = 0;
