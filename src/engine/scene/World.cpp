@@ -106,15 +106,11 @@ void World::RunPhase(Component::UpdateKind phase, void (Component::*callback)())
     const int number = std::countr_zero(static_cast<unsigned>(phase));
     std::vector<Component*>& list = phaseLists[number];
     std::size_t kept = 0;
-    // By index: a component destroyed on the way empties its place.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* component = list[i];
+    for (Component* component : list) {
         if (!component)
             continue;
         if (component->live && !component->owner->IsDoomed())
             Guarded([&] { (component->*callback)(); });
-        if (!list[i])
-            continue;
         if (component->unusedPhases & phase) {
             component->phasePlaces[number] = Component::unlisted;
         } else {
