@@ -21,9 +21,9 @@ constexpr bool sanitized = false;
 void* BlockPool::Take(std::size_t size) {
     if (!IsPooled(size))
         return ::operator new(size);
-    FreeBlock*& first = freeLists[GrainsIn(size)];
+    FreeBlock*& first = freeLists[GrainsIn(BlockSize(size))];
     if (!first)
-        AddSlab(GrainsIn(size) * grain);
+        AddSlab(BlockSize(size));
     return std::exchange(first, first->next);
 }
 
@@ -32,8 +32,14 @@ void BlockPool::GiveBack(void* block, std::size_t size) {
         ::operator delete(block);
         return;
     }
-    FreeBlock*& first = freeLists[GrainsIn(size)];
+    FreeBlock*& first = freeLists[GrainsIn(BlockSize(size))];
     first = new (block) FreeBlock{first};
+}
+
+// A block larger than a cache line starts on one, so that what an object keeps at its head for a walk costs one line.
+std::size_t BlockPool::BlockSize(std::size_t size) {
+    const std::size_t line = static_cast<std::size_t>(cacheLine);
+    return size > line ? (size + line - 1) / line * line : GrainsIn(size) * grain;
 }
 
 bool BlockPool::IsPooled(std::size_t size) {
@@ -43,8 +49,9 @@ bool BlockPool::IsPooled(std::size_t size) {
 // Last block first, so that they are taken in the order in which they lie.
 void BlockPool::AddSlab(std::size_t blockSize) {
     auto* slab = static_cast<std::byte*>(::operator new(slabSize, cacheLine));
+    FreeBlock*& first = freeLists[GrainsIn(blockSize)];
     for (std::size_t left = slabSize / blockSize; left > 0; --left)
-        GiveBack(slab + (left - 1) * blockSize, blockSize);
+        first = new (slab + (left - 1) * blockSize) FreeBlock{first};
 }
 
 } // namespace fk

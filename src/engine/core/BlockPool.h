@@ -24,6 +24,7 @@ private:
 
     static bool IsPooled(std::size_t size);
     static std::size_t GrainsIn(std::size_t size) { return (size + grain - 1) / grain; }
+    static std::size_t BlockSize(std::size_t size);
     void AddSlab(std::size_t blockSize);
 
     /// By the number of grains in a block.

@@ -37,6 +37,7 @@ Object::Object() : id(lastId = lastId % std::numeric_limits<int>::max() + 1) {
 Object::~Object() {
     slots[slot] = vacant;
     freeSlots.push_back(slot);
+    ++destroyed;
 }
 
 void* Object::operator new(std::size_t size) {

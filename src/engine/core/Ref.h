@@ -23,12 +23,15 @@ public:
     static void operator delete(void* block, std::size_t size);
 
     int GetInstanceID() const { return id; }
+    /// How many objects have been destroyed so far, which tells a walk that nothing it has looked at has gone.
+    static std::uint64_t DestroyedCount() { return destroyed; }
 
 private:
     template <class T>
     friend class Ref;
 
     static std::vector<int> slots;
+    static inline std::uint64_t destroyed = 0;
 
     std::uint32_t slot = 0;
     int id = 0;

@@ -5,6 +5,12 @@
 
 namespace fk {
 
+Component::~Component() {
+    EndRoutines();
+    if (World* world = World::current)
+        world->Unlist(*this);
+}
+
 void Component::SetEnabled(bool value) {
     enabled = value;
     Settle();

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 
+#include <array>
 #include <cstdint>
 
 namespace fk {
@@ -14,6 +15,8 @@ namespace fk {
 /// order the components were added. `Start` runs before its first update of any kind.
 class Component : public Object {
 public:
+    ~Component() override;
+
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const { return owner->transform(); }
     const std::string& name() const { return owner->name; }
@@ -44,6 +47,16 @@ public:
 protected:
     CanvasRole canvasRole = CanvasRole::none;
 
+private:
+    // Beside the canvas role, where they take no room of their own.
+    std::uint8_t unusedPhases = 0;
+    bool enabled = true;
+    bool wired = false;
+    bool awake = false;
+    bool live = false;
+    bool scheduled = false;
+
+protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -60,6 +73,8 @@ private:
     friend struct RunningRoutine;
 
     enum UpdateKind : std::uint8_t { fixedPhase = 1, updatePhase = 2, latePhase = 4 };
+    static constexpr int phaseCount = 3;
+    static constexpr std::uint32_t unlisted = UINT32_MAX;
 
     // Left as they are, these take the component off their phase's list the first time they run.
     virtual void FixedUpdate() { unusedPhases |= fixedPhase; }
@@ -68,15 +83,15 @@ private:
 
     /// Runs whichever of `Awake`, `OnEnable` and `OnDisable` the component's present state calls for.
     void Settle();
+    /// Its routines end when its object goes inactive or it is destroyed.
+    void EndRoutines();
 
     GameObject* owner = nullptr;
+    /// Its living routines, newest first.
+    RunningRoutine* routines = nullptr;
+    /// Its places in the lists of the phases.
+    std::array<std::uint32_t, phaseCount> phasePlaces{unlisted, unlisted, unlisted};
     int routineEpoch = 0;
-    std::uint8_t unusedPhases = 0;
-    bool enabled = true;
-    bool wired = false;
-    bool awake = false;
-    bool live = false;
-    bool scheduled = false;
 };
 
 } // namespace fk

@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace fk {
 
@@ -87,6 +89,93 @@ std::unique_ptr<GameObject> GameObject::TakeFromParent() {
     return self;
 }
 
+namespace {
+
+/// A doomed object whose parent stays, and its place among the parent's children.
+struct Leaving {
+    GameObject* parent;
+    GameObject* object;
+    std::size_t place = 0;
+
+    friend auto operator<=>(const Leaving&, const Leaving&) = default;
+};
+
+/// Tells at a glance that most of a parent's children are not among a few that leave.
+class AddressFilter {
+public:
+    void Add(const void* address) { bits[Hash(address) / 64] |= std::uint64_t{1} << (Hash(address) % 64); }
+    bool MayHold(const void* address) const { return bits[Hash(address) / 64] >> (Hash(address) % 64) & 1; }
+
+private:
+    static std::size_t Hash(const void* address) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(address) * 0x9e3779b97f4a7c15u) >> 54);
+    }
+
+    std::array<std::uint64_t, 16> bits{};
+};
+
+} // namespace
+
+// In the order of the list, as the same objects would be deleted one by one. What leaves a parent that stays, such as
+// the crowded root of the world, is found there in one walk over the parent's children and leaves a gap that is
+// closed once they have all gone, as finding and closing up after each alone would walk the thousands of siblings.
+void GameObject::DeleteInOrder(const std::vector<Ref<GameObject>>& doomed) {
+    std::vector<Leaving> leaving;
+    for (const Ref<GameObject>& entry : doomed)
+        if (GameObject* object = entry.Get(); object && !object->parent->doomed)
+            leaving.push_back({object->parent, object});
+    std::ranges::sort(leaving);
+    leaving.erase(std::ranges::unique(leaving).begin(), leaving.end());
+    for (auto first = leaving.begin(); first != leaving.end();) {
+        const auto last =
+            std::find_if(first, leaving.end(), [&](const Leaving& each) { return each.parent != first->parent; });
+        if (last - first == 1) {
+            first->place = static_cast<std::size_t>(first->object->SiblingIndex());
+        } else {
+            AddressFilter filter;
+            for (auto each = first; each != last; ++each)
+                filter.Add(each->object);
+            const auto& siblings = first->parent->children;
+            for (std::size_t i = 0; i < siblings.size(); ++i) {
+                GameObject* sibling = siblings[i].get();
+                if (!filter.MayHold(sibling))
+                    continue;
+                const auto found = std::lower_bound(first, last, Leaving{first->parent, sibling});
+                if (found != last && found->object == sibling)
+                    found->place = i;
+            }
+        }
+        first = last;
+    }
+
+    for (const Ref<GameObject>& entry : doomed) {
+        GameObject* object = entry.Get();
+        if (!object)
+            continue;
+        GameObject& parent = *object->parent;
+        if (parent.doomed) {
+            object->TakeFromParent();
+            continue;
+        }
+        const std::size_t place = std::ranges::lower_bound(leaving, Leaving{&parent, object})->place;
+        parent.placement->children[place] = nullptr;
+        parent.children[place].reset();
+    }
+
+    for (auto first = leaving.begin(); first != leaving.end();) {
+        GameObject& parent = *first->parent;
+        const auto last =
+            std::find_if(first, leaving.end(), [&](const Leaving& each) { return each.parent != &parent; });
+        const std::size_t gap = std::ranges::min(std::ranges::subrange(first, last), {}, &Leaving::place).place;
+        const auto close = [gap](auto& list) {
+            list.erase(std::remove(list.begin() + gap, list.end(), nullptr), list.end());
+        };
+        close(parent.children);
+        close(parent.placement->children);
+        first = last;
+    }
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf == active || ended)
         return;
@@ -123,7 +212,7 @@ void GameObject::Inherit(std::vector<Ref<Component>>& affected) {
         return;
     if (active != activeInHierarchy) {
         for (const auto& component : components) {
-            ++component->routineEpoch;
+            component->EndRoutines();
             affected.emplace_back(*component);
         }
     }

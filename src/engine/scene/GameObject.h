@@ -116,6 +116,8 @@ private:
     /// Adds a child at the end, in both its list and its transform's.
     GameObject& TakeIn(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> TakeFromParent();
+    /// Deletes the living ones of these, which have heard of their end, and takes them from their parents.
+    static void DeleteInOrder(const std::vector<Ref<GameObject>>& doomed);
     /// Hands activity and doom down the tree, then lets the components react.
     void Refresh();
     void Inherit(std::vector<Ref<Component>>& affected);

@@ -4,31 +4,64 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace fk {
+namespace {
+
+/// Where a started routine stands in the list that the frame walks. The walk reads only these, side by side, and
+/// reaches into a routine only when it may be due: most wait seconds, and a crowd has thousands of them.
+struct Standing {
+    /// Null once the routine has been deleted; the place stays empty until the list is next packed.
+    std::unique_ptr<RunningRoutine> routine;
+    double until = 0;
+    std::int64_t waitingSince = 0;
+    Wait::Kind kind = Wait::Kind::GameTime;
+    /// The same as the routine's `IsAlive`, which the routine, its owner and the owner's object keep up to date.
+    bool alive = true;
+};
+
+std::vector<Standing> started;
+/// The places of the routines that have died since the last sweep.
+std::vector<std::size_t> dying;
+std::size_t emptyPlaces = 0;
+/// The living routines that wait for a physics step, so that the steps need not look when there are none.
+std::size_t awaitingStep = 0;
+
+void Bury(std::size_t place) {
+    Standing& standing = started[place];
+    if (!std::exchange(standing.alive, false))
+        return;
+    if (standing.kind == Wait::Kind::PhysicsStep)
+        --awaitingStep;
+    dying.push_back(place);
+}
+
+} // namespace
 
 /// A started routine with the routines it is awaiting. It is only ever deleted between two resumes, which is what
 /// lets a routine stop itself or destroy its owner.
 struct RunningRoutine : Object {
-    RunningRoutine(Component& owner, Routine routine)
-        : owner(owner), epoch(owner.routineEpoch), root(std::move(routine)), innermost(root.handle) {
+    RunningRoutine(Component& owner, Routine routine, std::size_t place)
+        : owner(owner), epoch(owner.routineEpoch), place(place), nextOfOwner(owner.routines), root(std::move(routine)),
+          innermost(root.handle) {
         innermost.promise().running = this;
+        owner.routines = this;
     }
 
     bool IsAlive() const { return !ended && owner && owner->routineEpoch == epoch; }
 
-    bool IsDue() const {
-        if (waitingSince == Time::Frame())
-            return false;
-        switch (wait.kind) {
-        case Wait::Kind::GameTime: return Time::Now() >= wait.until;
-        case Wait::Kind::RealTime: return Time::RealNow() >= wait.until;
-        case Wait::Kind::Condition: return wait.condition();
-        case Wait::Kind::PhysicsStep: break;
-        }
-        return false;
+    /// Ends it for good; the owner's routines are all living ones.
+    void End() {
+        if (std::exchange(ended, true) || !started[place].alive)
+            return;
+        RunningRoutine** link = &owner->routines;
+        while (*link != this)
+            link = &(*link)->nextOfOwner;
+        *link = nextOfOwner;
+        Bury(place);
     }
 
     /// Runs up to the next wait, stepping into and out of awaited routines on the way.
@@ -41,54 +74,84 @@ struct RunningRoutine : Object {
                 continue;
             innermost = current.promise().caller;
             if (!innermost) {
-                ended = true;
+                End();
                 Guarded([this] { root.await_resume(); });
             }
         }
     }
 
-    // What the scans read of every routine comes first, so that one that waits costs a cache line or two.
     Ref<Component> owner;
     int epoch;
     bool waiting = false;
     bool ended = false;
-    std::int64_t waitingSince = 0;
-    Wait wait;
+    std::size_t place;
+    RunningRoutine* nextOfOwner;
+    std::function<bool()> condition;
     Routine root;
     Routine::Handle innermost;
 };
 
 namespace {
 
-std::vector<std::unique_ptr<RunningRoutine>> started;
-/// False only when no routine can be waiting for a physics step, so that the steps need not look. It may stay true a
-/// little after the last one has moved on.
-bool anyAwaitsStep = false;
+bool IsDue(const Standing& standing) {
+    if (standing.waitingSince == Time::Frame())
+        return false;
+    switch (standing.kind) {
+    case Wait::Kind::GameTime: return Time::Now() >= standing.until;
+    case Wait::Kind::RealTime: return Time::RealNow() >= standing.until;
+    case Wait::Kind::Condition: return standing.routine->condition();
+    case Wait::Kind::PhysicsStep: break;
+    }
+    return false;
+}
 
-bool AwaitsStep(const RunningRoutine& routine) {
-    return routine.wait.kind == Wait::Kind::PhysicsStep;
+bool AwaitsStep(const Standing& standing) {
+    return standing.kind == Wait::Kind::PhysicsStep;
 }
 
 template <class Predicate>
 void ResumeWhere(Predicate isDue) {
     // By index, and only as far as the list goes now: a routine may start others.
     for (std::size_t i = 0, count = started.size(); i < count; ++i) {
-        RunningRoutine& routine = *started[i];
-        // Most wait for a time that is still to come, which the routine tells without a look at its owner. A
-        // condition is only ever tested for a routine that lives.
-        const bool timed = routine.wait.kind != Wait::Kind::Condition;
+        // A condition is only ever tested for a routine that lives.
+        if (!started[i].alive)
+            continue;
+        RunningRoutine& routine = *started[i].routine;
         try {
-            if ((timed ? isDue(routine) && routine.IsAlive() : routine.IsAlive() && isDue(routine)) &&
-                !routine.owner->gameObject().IsDoomed())
+            if (isDue(started[i]) && !routine.owner->gameObject().IsDoomed())
                 routine.Resume();
         } catch (const std::exception& failure) {
-            routine.ended = true;
+            routine.End();
             console::Write(LogType::Exception, failure.what());
         }
     }
 }
 
+/// Deletes the routines that have died, in the order of the list, and packs the list once it is mostly empty.
+void Sweep() {
+    while (!dying.empty()) {
+        std::vector<std::size_t> places = std::exchange(dying, {});
+        std::ranges::sort(places);
+        for (const std::size_t place : places) {
+            started[place].routine.reset();
+            ++emptyPlaces;
+        }
+    }
+    if (emptyPlaces * 2 <= started.size())
+        return;
+    std::erase_if(started, [](const Standing& standing) { return !standing.routine; });
+    emptyPlaces = 0;
+    for (std::size_t place = 0; place < started.size(); ++place)
+        started[place].routine->place = place;
+}
+
 } // namespace
+
+void Component::EndRoutines() {
+    ++routineEpoch;
+    for (RunningRoutine* routine = std::exchange(routines, nullptr); routine; routine = routine->nextOfOwner)
+        Bury(routine->place);
+}
 
 void Routine::await_suspend(Handle caller) const {
     handle.promise().caller = caller;
@@ -103,10 +166,16 @@ void Routine::await_resume() const {
 
 void Wait::await_suspend(Routine::Handle routine) {
     RunningRoutine& running = *routine.promise().running;
-    running.wait = std::move(*this);
-    running.waitingSince = Time::Frame();
+    Standing& standing = started[running.place];
+    if (standing.alive && AwaitsStep(standing))
+        --awaitingStep;
+    if (standing.alive && kind == Kind::PhysicsStep)
+        ++awaitingStep;
+    standing.kind = kind;
+    standing.until = until;
+    standing.waitingSince = Time::Frame();
+    running.condition = std::move(condition);
     running.waiting = true;
-    anyAwaitsStep = anyAwaitsStep || AwaitsStep(running);
 }
 
 Wait Seconds(float seconds) {
@@ -139,38 +208,39 @@ bool RoutineHandle::IsRunning() const {
 
 void RoutineHandle::Stop() {
     if (running)
-        running->ended = true;
+        running->End();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     RoutineHandle handle;
     if (!gameObject().IsActiveInHierarchy())
         return handle;
-    RunningRoutine& running = *started.emplace_back(std::make_unique<RunningRoutine>(*this, std::move(routine)));
+    Standing& standing = started.emplace_back();
+    standing.routine = std::make_unique<RunningRoutine>(*this, std::move(routine), started.size() - 1);
+    RunningRoutine& running = *standing.routine;
     handle.running = running;
     running.Resume();
     return handle;
 }
 
 void routines::ResumeAfterUpdate() {
-    ResumeWhere([](const RunningRoutine& routine) { return routine.IsDue(); });
-    anyAwaitsStep = false;
-    std::erase_if(started, [](const auto& routine) {
-        if (!routine->IsAlive())
-            return true;
-        anyAwaitsStep = anyAwaitsStep || AwaitsStep(*routine);
-        return false;
-    });
+    ResumeWhere([](const Standing& standing) { return IsDue(standing); });
+    Sweep();
 }
 
 void routines::ResumeAfterPhysicsStep() {
-    if (anyAwaitsStep)
-        ResumeWhere(AwaitsStep);
+    if (awaitingStep > 0)
+        ResumeWhere([](const Standing& standing) { return AwaitsStep(standing); });
 }
 
 void routines::Clear() {
+    for (const Standing& standing : started)
+        if (standing.alive)
+            standing.routine->End();
     started.clear();
-    anyAwaitsStep = false;
+    dying.clear();
+    emptyPlaces = 0;
+    awaitingStep = 0;
 }
 
 } // namespace fk

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace fk {
@@ -92,37 +93,50 @@ void World::StartNewcomers() {
             continue;
         }
         Guarded([&] { component->Start(); });
-        for (auto* list : {&fixedList, &updateList, &lateList})
-            list->emplace_back(component);
+        for (int phase = 0; phase < Component::phaseCount; ++phase) {
+            component->phasePlaces[phase] = static_cast<std::uint32_t>(phaseLists[phase].size());
+            phaseLists[phase].push_back(component);
+        }
     }
     newcomers.resize(kept);
 }
 
-void World::RunPhase(std::vector<Ref<Component>>& list, Component::UpdateKind phase, void (Component::*callback)()) {
+void World::RunPhase(Component::UpdateKind phase, void (Component::*callback)()) {
     StartNewcomers();
+    const int number = std::countr_zero(static_cast<unsigned>(phase));
+    std::vector<Component*>& list = phaseLists[number];
     std::size_t kept = 0;
-    for (const Ref<Component>& entry : list) {
-        Component* component = entry.Get();
+    for (Component* component : list) {
         if (!component)
             continue;
         if (component->live && !component->owner->IsDoomed())
             Guarded([&] { (component->*callback)(); });
-        if (!(component->unusedPhases & phase))
-            list[kept++] = entry;
+        if (component->unusedPhases & phase) {
+            component->phasePlaces[number] = Component::unlisted;
+        } else {
+            component->phasePlaces[number] = static_cast<std::uint32_t>(kept);
+            list[kept++] = component;
+        }
     }
     list.resize(kept);
 }
 
+void World::Unlist(const Component& component) {
+    for (int phase = 0; phase < Component::phaseCount; ++phase)
+        if (component.phasePlaces[phase] != Component::unlisted)
+            phaseLists[phase][component.phasePlaces[phase]] = nullptr;
+}
+
 void World::FixedUpdate() {
-    RunPhase(fixedList, Component::fixedPhase, &Component::FixedUpdate);
+    RunPhase(Component::fixedPhase, &Component::FixedUpdate);
 }
 
 void World::Update() {
-    RunPhase(updateList, Component::updatePhase, &Component::Update);
+    RunPhase(Component::updatePhase, &Component::Update);
 }
 
 void World::LateUpdate() {
-    RunPhase(lateList, Component::latePhase, &Component::LateUpdate);
+    RunPhase(Component::latePhase, &Component::LateUpdate);
 }
 
 void World::EndFrame() {
@@ -137,9 +151,7 @@ void World::DestroyDoomed() {
     for (std::size_t i = 0; i < doomed.size(); ++i)
         if (GameObject* object = doomed[i].Get())
             object->NotifyDestroyed();
-    for (const Ref<GameObject>& object : doomed)
-        if (object)
-            object->TakeFromParent();
+    GameObject::DeleteInOrder(doomed);
     doomed.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,7 +83,9 @@ private:
     void Schedule(Component& component);
     void DestroyLater(GameObject& object) { doomed.emplace_back(object); }
     void StartNewcomers();
-    void RunPhase(std::vector<Ref<Component>>& list, Component::UpdateKind phase, void (Component::*callback)());
+    void RunPhase(Component::UpdateKind phase, void (Component::*callback)());
+    /// Takes a component that is being destroyed off the phases' lists.
+    void Unlist(const Component& component);
     void DestroyDoomed();
     void DestroyAll(bool spareSurvivors);
     void SwitchTo(int buildIndex);
@@ -98,9 +101,9 @@ private:
     int wiringDepth = 0;
     std::vector<Ref<Component>> unwired;
     std::vector<Ref<Component>> newcomers;
-    std::vector<Ref<Component>> fixedList;
-    std::vector<Ref<Component>> updateList;
-    std::vector<Ref<Component>> lateList;
+    /// The components that a phase calls, by the phase's number. A component knows its places in them and empties
+    /// them when it is destroyed, so that the phases need not ask whether each still exists.
+    std::array<std::vector<Component*>, Component::phaseCount> phaseLists;
     std::vector<Ref<GameObject>> doomed;
 };
 

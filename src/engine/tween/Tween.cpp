@@ -42,6 +42,16 @@ private:
 std::vector<std::unique_ptr<TweenState>> playing;
 Index byTarget;
 Index byId;
+/// The places of the tweens that have ended during the update's walk, or that it found ended, for the sweep after it.
+std::vector<std::size_t> foundEnded;
+bool walking = false;
+
+void End(TweenState& tween) {
+    // The walk notes those that it finds ended as it passes them; this notes those that end after it has.
+    if (!std::exchange(tween.ended, true) && walking && tween.place < playing.size() &&
+        playing[tween.place].get() == &tween)
+        foundEnded.push_back(tween.place);
+}
 
 std::uint64_t KeyOf(const Object& target) {
     return static_cast<std::uint64_t>(target.GetInstanceID());
@@ -49,6 +59,7 @@ std::uint64_t KeyOf(const Object& target) {
 
 TweenState& Start(const Object& target) {
     TweenState& tween = *playing.emplace_back(std::make_unique<TweenState>());
+    tween.place = static_cast<std::uint32_t>(playing.size() - 1);
     tween.target = target;
     tween.targetKey = KeyOf(target);
     byTarget.Add(tween.targetKey, tween);
@@ -66,7 +77,9 @@ void Finish(TweenState& tween, Callbacks callbacks) {
         return;
     const bool endless = tween.loops == Tween::forever;
     Guarded([&] { tween.Seek(endless ? 0 : tween.Length(), endless ? Callbacks::Skip : callbacks); });
-    if (!std::exchange(tween.ended, true) && !endless && callbacks == Callbacks::Run && tween.onComplete)
+    const bool wasEnded = tween.ended;
+    End(tween);
+    if (!wasEnded && !endless && callbacks == Callbacks::Run && tween.onComplete)
         Guarded(tween.onComplete);
 }
 
@@ -84,7 +97,7 @@ void Advance(TweenState& tween) {
 
 void KillAll(const std::vector<TweenState*>& tweens) {
     for (TweenState* tween : tweens)
-        tween->ended = true;
+        End(*tween);
 }
 
 void FinishAll(const std::vector<TweenState*>& tweens, Callbacks callbacks) {
@@ -154,7 +167,7 @@ bool Tween::IsActive() const {
 
 void Tween::Kill() const {
     if (state)
-        state->ended = true;
+        End(*state);
 }
 
 void Tween::Complete() const {
@@ -242,15 +255,39 @@ void tween::CompleteSilently(TweenId id) {
 
 void tween::Update() {
     // Tweens made by a callback start with the next frame.
-    for (std::size_t i = 0, count = playing.size(); i < count; ++i)
-        if (TweenState* tween = playing[i].get(); tween && tween->IsAlive())
+    const std::size_t count = playing.size();
+    const std::uint64_t destroyedBefore = Object::DestroyedCount();
+    foundEnded.clear();
+    walking = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenState* tween = playing[i].get();
+        if (!tween)
+            continue;
+        tween->place = static_cast<std::uint32_t>(i);
+        if (tween->IsAlive())
             Advance(*tween);
+        if (!tween->IsAlive())
+            foundEnded.push_back(i);
+    }
+    walking = false;
 
-    for (auto& tween : playing) {
+    const auto sweep = [](std::unique_ptr<TweenState>& tween) {
         if (tween && !tween->IsAlive()) {
             Unlist(*tween);
             tween.reset();
         }
+    };
+    // Only a target that has gone since the walk passed its tween would be missed, and then all are looked at again.
+    if (Object::DestroyedCount() != destroyedBefore) {
+        for (auto& tween : playing)
+            sweep(tween);
+    } else {
+        for (std::size_t i = count; i < playing.size(); ++i)
+            foundEnded.push_back(i);
+        std::ranges::sort(foundEnded);
+        for (std::size_t i = 0; i < foundEnded.size(); ++i)
+            if (i == 0 || foundEnded[i] != foundEnded[i - 1])
+                sweep(playing[foundEnded[i]]);
     }
     std::erase(playing, nullptr);
 }

@@ -26,7 +26,8 @@ struct TweenState : Object {
     /// Shows the moment `time` seconds after the delay.
     void Seek(double time, Callbacks callbacks);
 
-    // What the update reads of every tween comes first, so that one that waits or is paused costs one cache line.
+    // What the update reads of a playing tween comes first, in as few cache lines as it will go: a crowd plays
+    // thousands at once.
     Ref<const Object> target;
     double elapsed = 0;
     bool inSequence = false;
@@ -39,11 +40,19 @@ struct TweenState : Object {
     Ease ease = Ease::OutQuad;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    std::function<tween::Step()> begin;
-    Tween::Callback onComplete;
+    /// Where it stood in the player's list when the update last passed it.
+    std::uint32_t place = 0;
 
+private:
+    int loop = 0;
+    float shownShare = 0;
+    tween::Step step;
+
+public:
+    std::function<tween::Step()> begin;
     /// In order of their start.
     std::vector<Part> parts;
+    Tween::Callback onComplete;
     float lastAppendedAt = 0;
 
     // Its entries in the player's indices.
@@ -54,10 +63,6 @@ private:
     void Show(float share, Callbacks callbacks);
     void ShowPart(Part& part, float time, Callbacks callbacks);
     void RewindParts();
-
-    tween::Step step;
-    int loop = 0;
-    float shownShare = 0;
 };
 
 } // namespace fk

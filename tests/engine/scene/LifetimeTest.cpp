@@ -86,6 +86,58 @@ TEST_F(Lifetime, AnObjectDestroyedFromItsOwnUpdateLastsToTheEndOfTheFrame) {
     EXPECT_TRUE(rescued);
 }
 
+TEST_F(Lifetime, WhatIsLeftAfterManyEndingsUpdatesInTheOrderItStarted) {
+    const auto updatesOfAStep = [&] {
+        Take();
+        Step();
+        Journal updates;
+        for (const std::string& line : Take())
+            if (line.ends_with(" Update"))
+                updates.push_back(line);
+        return updates;
+    };
+    std::vector<Ref<Witness>> witnesses;
+    for (int i = 0; i < 8; ++i)
+        witnesses.push_back(&Add(Root(), std::to_string(i)));
+    Step();
+    for (const int i : {1, 4, 6})
+        witnesses[i]->gameObject().Destroy();
+    Step();
+    witnesses[2]->SetEnabled(false);
+    witnesses[0]->gameObject().Destroy();
+    Add(Root(), "8");
+
+    EXPECT_THAT(updatesOfAStep(), ElementsAre("3 Update", "5 Update", "7 Update", "8 Update"));
+    witnesses[2]->SetEnabled(true);
+    EXPECT_THAT(updatesOfAStep(), ElementsAre("2 Update", "3 Update", "5 Update", "7 Update", "8 Update"));
+}
+
+// Those that leave one parent together are taken out in one go, as one by one they would cost a walk each.
+TEST_F(Lifetime, ManyLeavingOneParentTogetherLeaveTheOthersInTheirOrderAndPlace) {
+    GameObject& crowd = Root().CreateChild("crowd");
+    std::vector<Ref<GameObject>> members;
+    for (int i = 0; i < 12; ++i)
+        members.push_back(&crowd.CreateChild(std::to_string(i)));
+    GameObject& inner = members[8]->CreateChild("inner");
+    inner.CreateChild("innermost");
+    for (const int i : {10, 0, 3, 4})
+        members[i]->Destroy();
+    inner.Destroy();
+    members[8]->Destroy();
+    members[6]->CreateChild("left alone").Destroy();
+    Step();
+
+    std::vector<std::string> names;
+    for (const auto& member : crowd.Children()) {
+        names.push_back(member->name);
+        EXPECT_TRUE(member->Children().empty()) << member->name;
+    }
+    EXPECT_THAT(names, ElementsAre("1", "2", "5", "6", "7", "9", "11"));
+    crowd.transform().SetLocalPosition({3, 0, 0});
+    for (const auto& member : crowd.Children())
+        EXPECT_EQ(member->transform().Position(), Vec3(3, 0, 0)) << member->name;
+}
+
 TEST_F(Lifetime, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
     const Ref<Witness> missing;
     Add(Root(), "faulty").react = [&](std::string_view callback) {

@@ -80,5 +80,36 @@ TEST_F(Routines, AFailureInAnAwaitedRoutineEndsItsCallerAndIsLoggedOnce) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+// The list of routines keeps the places of those that ended for a while, and packs itself once most have.
+TEST_F(Routines, TheSurvivorsOfManyEndingsGoOnInTheOrderTheyStarted) {
+    std::vector<int> order;
+    std::vector<Ref<Component>> owners;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 12; ++i) {
+        owners.push_back(&Spawn<Component>());
+        handles.push_back(owners.back()->StartRoutine(Tick(NextFrame, [&order, i] { order.push_back(i); })));
+    }
+    for (const int i : {1, 4, 7, 10})
+        handles[i].Stop();
+    for (const int i : {0, 3, 9})
+        owners[i]->SetObjectActive(false);
+    for (const int i : {2, 6, 11})
+        owners[i]->gameObject().Destroy();
+    owners[3]->SetObjectActive(true);
+    RoutineHandle late = owners[3]->StartRoutine(Tick(NextFrame, [&order] { order.push_back(3); }));
+    order.clear();
+
+    Step(2);
+    EXPECT_EQ(order, (std::vector<int>{5, 8, 3, 5, 8, 3}));
+    EXPECT_TRUE(late.IsRunning());
+    EXPECT_FALSE(handles[3].IsRunning());
+
+    late.Stop();
+    handles[5].Stop();
+    order.clear();
+    Step(1);
+    EXPECT_EQ(order, (std::vector<int>{8}));
+}
+
 } // namespace
 } // namespace fk
