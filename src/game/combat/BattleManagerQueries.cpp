@@ -78,32 +78,23 @@ bool BattleManager::CanBeAimedAt(const BattleActor& unit, bool ignoreIfFlying) c
 
 Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying,
                                                                    const UnitGrid* grid) const {
+    const UnitList& side = GetAllActorsInFaction(faction);
+    if (grid) {
+        const int found = grid->Closest(
+            from, [&](int index) { return CanBeAimedAt(*side[index], ignoreIfFlying); },
+            [&](int index) { return side[index]->transform().Position(); });
+        return found < 0 ? nullptr : side[found];
+    }
     Ref<BattleActor> closest;
     float least = std::numeric_limits<float>::infinity();
-    const auto consider = [&](const Ref<BattleActor>& unit) {
+    for (const Ref<BattleActor>& unit : side) {
         const float distance = SquaredDistance(unit->transform().Position(), from);
         if (distance < least && CanBeAimedAt(*unit, ignoreIfFlying)) {
             closest = unit;
             least = distance;
         }
-        return false;
-    };
-    if (!grid) {
-        ForEachNear(faction, from, 0, nullptr, consider);
-        return closest;
     }
-    // Wider and wider, until the closest found lies inside the circle searched, which nobody outside can beat. Each
-    // round starts afresh, so that the list's order still settles the ties.
-    constexpr float firstReach = 2;
-    for (float reach = firstReach;; reach *= 2) {
-        closest = nullptr;
-        least = std::numeric_limits<float>::infinity();
-        // Far enough, the search takes in the whole side.
-        const bool everyone = reach > 4 * (fieldWidth + fieldDepth) + std::abs(from.x) + std::abs(from.y);
-        ForEachNear(faction, from, everyone ? std::numeric_limits<float>::max() : reach, grid, consider);
-        if (everyone || least <= reach * reach)
-            return closest;
-    }
+    return closest;
 }
 
 Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying,
@@ -132,7 +123,7 @@ void BattleManager::NoteMoved(const BattleActor& unit) {
     if (swept.frame != Time::Frame() || swept.listChanges != listChanges)
         return;
     if (swept.grid.LooseCount() < mostLoose)
-        swept.grid.Loosen(unit.placeInGrid);
+        swept.grid.Loosen(unit);
     else
         swept.frame = -1;
 }

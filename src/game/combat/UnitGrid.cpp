@@ -2,20 +2,63 @@
 
 #include "game/combat/units/BattleActor.h"
 
+#include <numeric>
+
 namespace fk {
 
 void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side) {
-    places.clear();
+    constexpr float smallestCell = 0.5f;
     loose.clear();
     largestRadius = 0;
     // A unit's collision centre is its root, so one place serves the searches by either.
+    unsorted.clear();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
     for (int index = 0; const Ref<BattleActor>& unit : side) {
-        places.emplace_back(unit->transform().Position());
-        largestRadius = std::max(largestRadius, unit->GetRadius());
-        unit->placeInGrid = index++;
+        BattleActor& actor = *unit;
+        actor.placeInGrid = index;
+        const Vec3 position = actor.transform().Position();
+        unsorted.push_back({.position = position, .radius = actor.GetRadius(), .index = index++});
+        largestRadius = std::max(largestRadius, actor.GetRadius());
+        low = glm::min(low, Vec2(position));
+        high = glm::max(high, Vec2(position));
     }
-    grid.Build(places);
-    order.assign(grid.Order().begin(), grid.Order().end());
+
+    // The cells grow when the units are spread thin, so memory depends on their number alone.
+    const int longestSide = 2 + 2 * static_cast<int>(std::sqrt(side.size()));
+    const Vec2 extent = high - low;
+    origin = side.empty() ? Vec2(0) : low;
+    cellSize = std::max(
+        {smallestCell, extent.x / static_cast<float>(longestSide), extent.y / static_cast<float>(longestSide)});
+    columns = longestSide;
+    rows = longestSide;
+    const Vec2i last = side.empty() ? Vec2i(0) : CellOf(high);
+    columns = last.x + 1;
+    rows = last.y + 1;
+
+    starts.assign(static_cast<std::size_t>(columns * rows + 1), 0);
+    for (const Place& place : unsorted) {
+        const Vec2i cell = CellOf(place.position);
+        ++starts[cell.y * columns + cell.x];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    // Each cell fills from its end, which leaves its entry at its start, and keeps the list's order within it.
+    places.resize(unsorted.size());
+    placeOf.resize(unsorted.size());
+    for (auto place = unsorted.rbegin(); place != unsorted.rend(); ++place) {
+        const Vec2i cell = CellOf(place->position);
+        const int at = --starts[cell.y * columns + cell.x];
+        places[at] = *place;
+        placeOf[place->index] = at;
+    }
+}
+
+void UnitGrid::Loosen(const BattleActor& unit) {
+    const int at = placeOf[unit.placeInGrid];
+    if (!places[at].loose) {
+        places[at].loose = true;
+        loose.push_back(at);
+    }
 }
 
 } // namespace fk

@@ -61,7 +61,7 @@ protected:
             for (int index = 0; index < std::ssize(units); ++index)
                 if (Random(0, 1) < 0.1f) {
                     units[index]->transform().SetPosition({RandomPlace(), 0});
-                    grids[static_cast<std::size_t>(side)].Loosen(index);
+                    grids[static_cast<std::size_t>(side)].Loosen(*units[index]);
                 }
         }
     }
