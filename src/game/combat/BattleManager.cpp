@@ -75,7 +75,8 @@ std::vector<Vec3> Rings(Vec3 center, int count, float idealRadius, float unitSiz
 
 void BattleManager::Init() {
     units = {};
-    ++listChanges;
+    for (SweepGrid& swept : sweepGrids)
+        swept.Drop();
     for (const Ref<Map>& map : gameObject().GetComponentsInChildren<Map>(Search::IncludeInactive))
         map->gameObject().Destroy();
     backgroundManager->Init();
@@ -198,7 +199,8 @@ void BattleManager::ClearField() {
     const auto inFlight = ActiveSet<BattleProjectile>::All();
     for (BattleProjectile* projectile : std::vector(inFlight.begin(), inFlight.end()))
         projectile->Destroy();
-    for (const Ref<BattleActor>& minion : std::exchange(ChangeListOf(Faction::Player), {}))
+    SweepGridOf(Faction::Player).Drop();
+    for (const Ref<BattleActor>& minion : std::exchange(ListOf(Faction::Player), {}))
         minion->OnWaveWon();
 }
 
@@ -208,7 +210,10 @@ BattleActor& BattleManager::SpawnNewUnit(const BattleActorData* data, Vec3 posit
     unit.Init(faction, data);
     if (startBattle)
         unit.StartBattle();
-    ChangeListOf(faction).emplace_back(unit);
+    UnitList& side = ListOf(faction);
+    side.emplace_back(unit);
+    if (SweepGrid& swept = SweepGridOf(faction); swept.Holds())
+        swept.grid.Join(unit, static_cast<int>(side.size()) - 1);
     return unit;
 }
 
@@ -217,7 +222,13 @@ BattleActor& BattleManager::SpawnBoss(const BattleActorData* data, Vec3 position
 }
 
 void BattleManager::OnUnitDeath(BattleActor& actor) {
-    std::erase(ChangeListOf(actor.faction), Ref<BattleActor>(actor));
+    UnitList& side = ListOf(actor.faction);
+    if (const auto found = std::ranges::find(side, Ref<BattleActor>(actor)); found != side.end()) {
+        const int index = static_cast<int>(found - side.begin());
+        side.erase(found);
+        if (SweepGrid& swept = SweepGridOf(actor.faction); swept.Holds())
+            swept.grid.Leave(index);
+    }
     if (actor.faction == Faction::Enemy) {
         R::get->xpManager->GainXP(R::get->statsManager->GetValue(actor.GetPower(), StatType::XPGained));
         ++currentProgression;

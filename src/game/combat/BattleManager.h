@@ -172,17 +172,17 @@ public:
     void BoostUnitSpeed(Ref<BattleActor> target, Faction targetFaction, float duration);
 
 private:
+    /// Told of every unit that joins or leaves the side while it holds, instead of being built again.
     struct SweepGrid {
         UnitGrid grid;
         std::int64_t frame = -1;
-        std::int64_t listChanges = -1;
+
+        bool Holds() const;
+        void Drop() { frame = -1; }
     };
 
     UnitList& ListOf(Faction faction) { return units[static_cast<std::size_t>(faction)]; }
-    UnitList& ChangeListOf(Faction faction) {
-        ++listChanges;
-        return ListOf(faction);
-    }
+    SweepGrid& SweepGridOf(Faction faction) const { return sweepGrids[static_cast<std::size_t>(faction)]; }
     /// Reaches as far above the battlefield's position as below it, whatever `maxYPos`.
     Rect FieldRect() const;
     void MeasureField();
@@ -207,8 +207,6 @@ private:
     std::deque<Ref<SpriteRenderer>> AOECirclesPool;
     /// Working room of `GetPositionForTarget`, which every walker calls five times a second.
     mutable UnitList neighbours;
-    /// Counts every unit that joins or leaves a side.
-    std::int64_t listChanges = 0;
     mutable std::array<SweepGrid, 2> sweepGrids;
 };
 

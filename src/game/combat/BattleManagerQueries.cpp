@@ -106,26 +106,24 @@ Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction factio
     return candidates.empty() ? nullptr : dice.Pick(candidates);
 }
 
+bool BattleManager::SweepGrid::Holds() const {
+    // Past this many loosened, sorting the side again costs less than looking at each of them in every search.
+    constexpr int mostLoose = 32;
+    return frame == Time::Frame() && grid.LooseCount() < mostLoose;
+}
+
 const UnitGrid& BattleManager::SweptGrid(Faction faction) const {
-    SweepGrid& swept = sweepGrids[static_cast<std::size_t>(faction)];
-    if (swept.frame != Time::Frame() || swept.listChanges != listChanges) {
+    SweepGrid& swept = SweepGridOf(faction);
+    if (!swept.Holds()) {
         swept.grid.Build(GetAllActorsInFaction(faction));
         swept.frame = Time::Frame();
-        swept.listChanges = listChanges;
     }
     return swept.grid;
 }
 
 void BattleManager::NoteMoved(const BattleActor& unit) {
-    // Past this many, sorting the side again costs less than looking at each of them in every search.
-    constexpr int mostLoose = 32;
-    SweepGrid& swept = sweepGrids[static_cast<std::size_t>(unit.faction)];
-    if (swept.frame != Time::Frame() || swept.listChanges != listChanges)
-        return;
-    if (swept.grid.LooseCount() < mostLoose)
+    if (SweepGrid& swept = SweepGridOf(unit.faction); swept.Holds())
         swept.grid.Loosen(unit);
-    else
-        swept.frame = -1;
 }
 
 bool BattleManager::AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,

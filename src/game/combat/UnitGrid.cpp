@@ -61,4 +61,20 @@ void UnitGrid::Loosen(const BattleActor& unit) {
     }
 }
 
+void UnitGrid::Join(BattleActor& unit, int index) {
+    unit.placeInGrid = static_cast<int>(placeOf.size());
+    placeOf.push_back(static_cast<int>(places.size()));
+    loose.push_back(static_cast<int>(places.size()));
+    places.push_back({.radius = unit.GetRadius(), .index = index, .loose = true});
+}
+
+void UnitGrid::Leave(int index) {
+    for (Place& place : places) {
+        if (place.index == index)
+            place.index = -1;
+        else if (place.index > index)
+            --place.index;
+    }
+}
+
 } // namespace fk

@@ -21,6 +21,10 @@ public:
     void Build(const std::vector<Ref<BattleActor>>& side);
     /// The unit has moved: searches look at it wherever they are.
     void Loosen(const BattleActor& unit);
+    /// The unit has joined the end of the list. Searches look at it wherever it is, as at one loosened.
+    void Join(BattleActor& unit, int index);
+    /// The unit at this place in the list has left it, and those after it have moved up one.
+    void Leave(int index);
     int LooseCount() const { return static_cast<int>(loose.size()); }
 
     /// Visits, in the list's order, the place in the list of every unit that may stand within `range` of the centre

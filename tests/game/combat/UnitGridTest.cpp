@@ -7,7 +7,7 @@
 namespace fk {
 namespace {
 
-/// Random crowds on the field, searched once through a grid and once through the whole list.
+/// Random crowds on the field, searched once through the field's grid and once through the whole list.
 class UnitGridTest : public FieldTest {
 protected:
     static constexpr int seeds = 12;
@@ -38,32 +38,41 @@ protected:
 
     /// Some stand on others' very places, so that distances tie; some have not started fighting.
     void MakeCrowd(int size) {
-        constexpr std::array kinds{"dummy", "flier", "rug"};
-        std::vector<Vec3> places;
-        for (int i = 0; i < size; ++i) {
-            const Vec3 place = !places.empty() && Random(0, 1) < 0.2f ? places[RandomIndex(places.size())]
-                                                                      : Vec3(Random(-6, 6), Random(-6.5f, 7), 0);
-            places.push_back(place);
-            const Faction side = Random(0, 1) < 0.5f ? Faction::Player : Faction::Enemy;
-            Field().SpawnNewUnit(&game.Data().Unit(kinds[RandomIndex(kinds.size())]), place, side,
-                                 /*startBattle=*/Random(0, 1) < 0.8f);
-        }
+        for (int i = 0; i < size; ++i)
+            Spawn();
         // Lets every unit find out whether it is on screen.
         game.Step();
         for (const Faction side : {Faction::Player, Faction::Enemy})
-            grids[static_cast<std::size_t>(side)].Build(Field().GetAllActorsInFaction(side));
+            Field().SweptGrid(side);
     }
 
-    /// A few walk off after the grids were made, as the field's own walkers do within a sweep, and say so.
-    void MoveSome() {
+    void Spawn() {
+        constexpr std::array kinds{"dummy", "flier", "rug"};
+        const Vec3 place = !places.empty() && Random(0, 1) < 0.2f ? places[RandomIndex(places.size())]
+                                                                  : Vec3(Random(-6, 6), Random(-6.5f, 7), 0);
+        places.push_back(place);
+        const Faction side = Random(0, 1) < 0.5f ? Faction::Player : Faction::Enemy;
+        Field().SpawnNewUnit(&game.Data().Unit(kinds[RandomIndex(kinds.size())]), place, side,
+                             /*startBattle=*/Random(0, 1) < 0.8f);
+    }
+
+    /// After the grids were made, as within one of the field's sweeps: a few walk off and say so, a few die and a
+    /// few arrive.
+    void ChangeSome() {
         for (const Faction side : {Faction::Player, Faction::Enemy}) {
-            const BattleManager::UnitList& units = Field().GetAllActorsInFaction(side);
-            for (int index = 0; index < std::ssize(units); ++index)
-                if (Random(0, 1) < 0.1f) {
-                    units[index]->transform().SetPosition({RandomPlace(), 0});
-                    grids[static_cast<std::size_t>(side)].Loosen(*units[index]);
+            const BattleManager::UnitList units = Field().GetAllActorsInFaction(side);
+            for (const Ref<BattleActor>& unit : units) {
+                const float roll = Random(0, 1);
+                if (roll < 0.08f) {
+                    unit->transform().SetPosition({RandomPlace(), 0});
+                    Field().NoteMoved(*unit);
+                } else if (roll < 0.16f) {
+                    unit->Die();
                 }
+            }
         }
+        for (int arrivals = RandomIndex(4); arrivals > 0; --arrivals)
+            Spawn();
     }
 
     void ForEachCrowd(const std::function<void(Faction side, const UnitGrid& grid)>& search) {
@@ -74,10 +83,10 @@ protected:
                 random.seed(seed * 1000 + size);
                 MakeCrowd(size);
                 if (seed % 2 == 0)
-                    MoveSome();
+                    ChangeSome();
                 for (int i = 0; i < searchesPerCrowd; ++i) {
                     const Faction side = Random(0, 1) < 0.5f ? Faction::Player : Faction::Enemy;
-                    search(side, grids[static_cast<std::size_t>(side)]);
+                    search(side, Field().SweptGrid(side));
                 }
                 ClearField();
             }
@@ -88,11 +97,12 @@ protected:
         for (const Faction side : {Faction::Player, Faction::Enemy})
             while (!Field().GetAllActorsInFaction(side).empty())
                 Field().GetAllActorsInFaction(side).front()->Die();
+        places.clear();
         game.Step();
     }
 
     std::mt19937 random;
-    std::array<UnitGrid, 2> grids;
+    std::vector<Vec3> places;
 };
 
 // What a projectile hits, what a blast or a touch reaches: each takes those within reach, in the list's order.
