@@ -80,9 +80,7 @@ Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Fa
                                                                    const UnitGrid* grid) const {
     const UnitList& side = GetAllActorsInFaction(faction);
     if (grid) {
-        const int found = grid->Closest(
-            from, [&](int index) { return CanBeAimedAt(*side[index], ignoreIfFlying); },
-            [&](int index) { return side[index]->transform().Position(); });
+        const int found = grid->Closest(from, [&](int index) { return CanBeAimedAt(*side[index], ignoreIfFlying); });
         return found < 0 ? nullptr : side[found];
     }
     Ref<BattleActor> closest;
@@ -107,7 +105,8 @@ Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction factio
 }
 
 bool BattleManager::SweepGrid::Holds() const {
-    // Past this many loosened, sorting the side again costs less than looking at each of them in every search.
+    // Past this many out of their cells, sorting the side again costs less than looking at each of them in every
+    // search.
     constexpr int mostLoose = 32;
     return frame == Time::Frame() && grid.LooseCount() < mostLoose;
 }
@@ -123,7 +122,7 @@ const UnitGrid& BattleManager::SweptGrid(Faction faction) const {
 
 void BattleManager::NoteMoved(const BattleActor& unit) {
     if (SweepGrid& swept = SweepGridOf(unit.faction); swept.Holds())
-        swept.grid.Loosen(unit);
+        swept.grid.Move(unit);
 }
 
 bool BattleManager::AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,

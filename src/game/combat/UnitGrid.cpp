@@ -53,19 +53,23 @@ void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side) {
     }
 }
 
-void UnitGrid::Loosen(const BattleActor& unit) {
+void UnitGrid::Move(const BattleActor& unit) {
     const int at = placeOf[unit.placeInGrid];
-    if (!places[at].loose) {
-        places[at].loose = true;
+    Place& place = places[at];
+    const Vec3 now = unit.transform().Position();
+    if (!place.loose && CellOf(now) != CellOf(place.position)) {
+        place.loose = true;
         loose.push_back(at);
     }
+    place.position = now;
 }
 
 void UnitGrid::Join(BattleActor& unit, int index) {
     unit.placeInGrid = static_cast<int>(placeOf.size());
     placeOf.push_back(static_cast<int>(places.size()));
     loose.push_back(static_cast<int>(places.size()));
-    places.push_back({.radius = unit.GetRadius(), .index = index, .loose = true});
+    places.push_back(
+        {.position = unit.transform().Position(), .radius = unit.GetRadius(), .index = index, .loose = true});
 }
 
 void UnitGrid::Leave(int index) {

@@ -14,14 +14,15 @@ class BattleActor;
 /// One side's units sorted into cells by where they stood when it was built, so that a search near a place looks at
 /// a few units instead of all. Each cell holds a copy of what a search first tests of its units, side by side, so
 /// that those out of reach cost no visit. It answers in the order of the side's list, which is what decides the ties.
+/// A unit that moves keeps its cell while it stays inside it; one that leaves its cell, and one that joins the side,
+/// is looked at by every search.
 class UnitGrid {
 public:
-    /// From the units' places now. It stays right while every unit that moves is loosened and every change to the
-    /// list is told to it.
+    /// From the units' places now. It stays right while every move and every change to the list is told to it.
     void Build(const std::vector<Ref<BattleActor>>& side);
-    /// The unit has moved: searches look at it wherever they are.
-    void Loosen(const BattleActor& unit);
-    /// The unit has joined the end of the list. Searches look at it wherever it is, as at one loosened.
+    /// The unit has moved, and stands where it is now.
+    void Move(const BattleActor& unit);
+    /// The unit has joined the end of the list.
     void Join(BattleActor& unit, int index);
     /// The unit at this place in the list has left it, and those after it have moved up one.
     void Leave(int index);
@@ -32,14 +33,17 @@ public:
     template <class Visitor>
     void ForEachNear(Vec2 center, float range, const Visitor& visitor) const {
         found.clear();
-        for (const int place : loose)
-            if (places[place].index >= 0)
-                found.push_back(places[place].index);
-        ForEachCellNear(center, range + largestRadius + slack, [&](const Place& place) {
+        const auto take = [&](const Place& place) {
             const Vec2 gap = Vec2(place.position) - center;
             const float reach = range + place.radius + slack;
-            if (place.index >= 0 && !place.loose && glm::dot(gap, gap) <= reach * reach)
+            if (place.index >= 0 && glm::dot(gap, gap) <= reach * reach)
                 found.push_back(place.index);
+        };
+        for (const int place : loose)
+            take(places[place]);
+        ForEachCellNear(center, range + largestRadius + slack, [&](const Place& place) {
+            if (!place.loose)
+                take(place);
         });
         std::ranges::sort(found);
         for (const int index : found)
@@ -48,22 +52,22 @@ public:
     }
 
     /// The place in the list of the unit closest to `from`, the earlier of two as close, among those that `accept`
-    /// takes; -1 when none. `positionOf` gives a loosened unit's place now.
-    template <class Accept, class PositionOf>
-    int Closest(Vec3 from, const Accept& accept, const PositionOf& positionOf) const {
+    /// takes; -1 when none.
+    template <class Accept>
+    int Closest(Vec3 from, const Accept& accept) const {
         int best = std::numeric_limits<int>::max();
         float least = std::numeric_limits<float>::infinity();
-        const auto consider = [&](int index, Vec3 position) {
-            const Vec3 gap = position - from;
+        const auto consider = [&](const Place& place) {
+            const Vec3 gap = place.position - from;
             const float distance = glm::dot(gap, gap);
-            if ((distance < least || (distance == least && index < best)) && accept(index)) {
-                best = index;
+            if (place.index >= 0 && (distance < least || (distance == least && place.index < best)) &&
+                accept(place.index)) {
+                best = place.index;
                 least = distance;
             }
         };
         for (const int place : loose)
-            if (places[place].index >= 0)
-                consider(places[place].index, positionOf(places[place].index));
+            consider(places[place]);
         // Ring after ring of cells round the one of `from`, until none further out can hold anyone as close.
         const Vec2i center = CellOf(from);
         for (int ring = 0;; ++ring) {
@@ -72,8 +76,8 @@ public:
             if (beyondAll || (ring > 0 && static_cast<float>(ring - 1) * cellSize - slack > std::sqrt(least)))
                 break;
             ForEachCellInRing(center, ring, [&](const Place& place) {
-                if (place.index >= 0 && !place.loose)
-                    consider(place.index, place.position);
+                if (!place.loose)
+                    consider(place);
             });
         }
         return best == std::numeric_limits<int>::max() ? -1 : best;
@@ -88,7 +92,7 @@ private:
         float radius = 0;
         /// In the side's list; -1 once the unit has left it.
         int index = -1;
-        /// It has moved since the grid was built, and is looked at by every search.
+        /// It is not in the cell where it stands, and so is looked at by every search.
         bool loose = false;
     };
 

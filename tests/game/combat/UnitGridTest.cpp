@@ -56,17 +56,19 @@ protected:
                              /*startBattle=*/Random(0, 1) < 0.8f);
     }
 
-    /// After the grids were made, as within one of the field's sweeps: a few walk off and say so, a few die and a
-    /// few arrive.
+    /// After the grids were made, as within one of the field's sweeps: a few step aside or walk off and say so, a
+    /// few die and a few arrive.
     void ChangeSome() {
         for (const Faction side : {Faction::Player, Faction::Enemy}) {
             const BattleManager::UnitList units = Field().GetAllActorsInFaction(side);
             for (const Ref<BattleActor>& unit : units) {
                 const float roll = Random(0, 1);
-                if (roll < 0.08f) {
-                    unit->transform().SetPosition({RandomPlace(), 0});
+                if (roll < 0.16f) {
+                    const Vec3 step{Random(-0.3f, 0.3f), Random(-0.3f, 0.3f), 0};
+                    unit->transform().SetPosition(roll < 0.04f ? Vec3(RandomPlace(), 0)
+                                                               : unit->transform().Position() + step);
                     Field().NoteMoved(*unit);
-                } else if (roll < 0.16f) {
+                } else if (roll < 0.24f) {
                     unit->Die();
                 }
             }
