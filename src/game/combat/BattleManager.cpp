@@ -75,6 +75,7 @@ std::vector<Vec3> Rings(Vec3 center, int count, float idealRadius, float unitSiz
 
 void BattleManager::Init() {
     units = {};
+    standings = {};
     for (SweepGrid& swept : sweepGrids)
         swept.Drop();
     for (const Ref<Map>& map : gameObject().GetComponentsInChildren<Map>(Search::IncludeInactive))
@@ -200,6 +201,7 @@ void BattleManager::ClearField() {
     for (BattleProjectile* projectile : std::vector(inFlight.begin(), inFlight.end()))
         projectile->Destroy();
     SweepGridOf(Faction::Player).Drop();
+    StandingsOf(Faction::Player).clear();
     for (const Ref<BattleActor>& minion : std::exchange(ListOf(Faction::Player), {}))
         minion->OnWaveWon();
 }
@@ -212,6 +214,7 @@ BattleActor& BattleManager::SpawnNewUnit(const BattleActorData* data, Vec3 posit
         unit.StartBattle();
     UnitList& side = ListOf(faction);
     side.emplace_back(unit);
+    StandingsOf(faction).push_back({.place = &unit.transform(), .radius = unit.GetRadius()});
     if (SweepGrid& swept = SweepGridOf(faction); swept.Holds())
         swept.grid.Join(unit, static_cast<int>(side.size()) - 1);
     return unit;
@@ -226,6 +229,7 @@ void BattleManager::OnUnitDeath(BattleActor& actor) {
     if (const auto found = std::ranges::find(side, Ref<BattleActor>(actor)); found != side.end()) {
         const int index = static_cast<int>(found - side.begin());
         side.erase(found);
+        StandingsOf(actor.faction).erase(StandingsOf(actor.faction).begin() + index);
         if (SweepGrid& swept = SweepGridOf(actor.faction); swept.Holds())
             swept.grid.Leave(index);
     }

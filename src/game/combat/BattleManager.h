@@ -182,6 +182,7 @@ private:
     };
 
     UnitList& ListOf(Faction faction) { return units[static_cast<std::size_t>(faction)]; }
+    std::vector<Standing>& StandingsOf(Faction faction) { return standings[static_cast<std::size_t>(faction)]; }
     SweepGrid& SweepGridOf(Faction faction) const { return sweepGrids[static_cast<std::size_t>(faction)]; }
     /// Reaches as far above the battlefield's position as below it, whatever `maxYPos`.
     Rect FieldRect() const;
@@ -201,6 +202,8 @@ private:
     Routine KillAnimation(UnitList unitsToKill, KillData killData);
 
     std::array<UnitList, 2> units;
+    /// Beside each list, in its order.
+    std::array<std::vector<Standing>, 2> standings;
     /// Each enemy counts twice: when it arrives and when it dies.
     int progressionToReach = 0;
     int currentProgression = 0;

@@ -83,12 +83,14 @@ Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Fa
         const int found = grid->Closest(from, [&](int index) { return CanBeAimedAt(*side[index], ignoreIfFlying); });
         return found < 0 ? nullptr : side[found];
     }
+    // Only a unit closer than all before it is itself looked at.
+    const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
     Ref<BattleActor> closest;
     float least = std::numeric_limits<float>::infinity();
-    for (const Ref<BattleActor>& unit : side) {
-        const float distance = SquaredDistance(unit->transform().Position(), from);
-        if (distance < least && CanBeAimedAt(*unit, ignoreIfFlying)) {
-            closest = unit;
+    for (std::size_t index = 0; index < side.size(); ++index) {
+        const float distance = SquaredDistance(places[index].place->Position(), from);
+        if (distance < least && CanBeAimedAt(*side[index], ignoreIfFlying)) {
+            closest = side[index];
             least = distance;
         }
     }
@@ -114,7 +116,7 @@ bool BattleManager::SweepGrid::Holds() const {
 const UnitGrid& BattleManager::SweptGrid(Faction faction) const {
     SweepGrid& swept = SweepGridOf(faction);
     if (!swept.Holds()) {
-        swept.grid.Build(GetAllActorsInFaction(faction));
+        swept.grid.Build(GetAllActorsInFaction(faction), standings[static_cast<std::size_t>(faction)]);
         swept.frame = Time::Frame();
     }
     return swept.grid;

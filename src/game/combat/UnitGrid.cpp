@@ -6,7 +6,7 @@
 
 namespace fk {
 
-void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side) {
+void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side, const std::vector<Standing>& standings) {
     constexpr float smallestCell = 0.5f;
     loose.clear();
     largestRadius = 0;
@@ -14,12 +14,11 @@ void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side) {
     unsorted.clear();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
-    for (int index = 0; const Ref<BattleActor>& unit : side) {
-        BattleActor& actor = *unit;
-        actor.placeInGrid = index;
-        const Vec3 position = actor.transform().Position();
-        unsorted.push_back({.position = position, .radius = actor.GetRadius(), .index = index++});
-        largestRadius = std::max(largestRadius, actor.GetRadius());
+    for (int index = 0; const Standing& standing : standings) {
+        side[index]->placeInGrid = index;
+        const Vec3 position = standing.place->Position();
+        unsorted.push_back({.position = position, .radius = standing.radius, .index = index++});
+        largestRadius = std::max(largestRadius, standing.radius);
         low = glm::min(low, Vec2(position));
         high = glm::max(high, Vec2(position));
     }

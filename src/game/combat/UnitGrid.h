@@ -10,6 +10,13 @@
 namespace fk {
 
 class BattleActor;
+class Transform;
+
+/// What a search reads of a unit before it looks at the unit itself, kept beside the side's list in its order.
+struct Standing {
+    const Transform* place = nullptr;
+    float radius = 0;
+};
 
 /// One side's units sorted into cells by where they stood when it was built, so that a search near a place looks at
 /// a few units instead of all. Each cell holds a copy of what a search first tests of its units, side by side, so
@@ -19,7 +26,7 @@ class BattleActor;
 class UnitGrid {
 public:
     /// From the units' places now. It stays right while every move and every change to the list is told to it.
-    void Build(const std::vector<Ref<BattleActor>>& side);
+    void Build(const std::vector<Ref<BattleActor>>& side, const std::vector<Standing>& standings);
     /// The unit has moved, and stands where it is now.
     void Move(const BattleActor& unit);
     /// The unit has joined the end of the list.
