@@ -208,8 +208,16 @@ private:
     int progressionToReach = 0;
     int currentProgression = 0;
     std::deque<Ref<SpriteRenderer>> AOECirclesPool;
+    /// A companion close enough to the target to keep `GetPositionForTarget` from one of the places it tries, as the
+    /// search tests it against each: none of it changes while the search runs.
+    struct Neighbour {
+        Vec3 position{0};
+        float room = 0;
+        const BattleActor* unit = nullptr;
+    };
+
     /// Working room of `GetPositionForTarget`, which every walker calls five times a second.
-    mutable UnitList neighbours;
+    mutable std::vector<Neighbour> neighbours;
     mutable std::array<SweepGrid, 2> sweepGrids;
 };
 

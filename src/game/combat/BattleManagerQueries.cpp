@@ -17,9 +17,14 @@ float SquaredDistance(Vec3 a, Vec3 b) {
     return glm::dot(a - b, a - b);
 }
 
+/// How near each other the centres of the two may come, with `slack` to spare.
+float Room(const BattleActor& other, const BattleActor& unit, float slack = 0) {
+    return other.GetRadius() + unit.GetRadius() + slack;
+}
+
 /// Whether `other` is in the way of `unit` anywhere within `slack` of the position.
 bool Crowds(const BattleActor& other, const BattleActor& unit, Vec3 position, float slack = 0) {
-    const float room = other.GetRadius() + unit.GetRadius() + slack;
+    const float room = Room(other, unit, slack);
     return SquaredDistance(other.transform().Position(), position) < room * room && !other.dying && &other != &unit;
 }
 
@@ -143,15 +148,20 @@ Vec3 BattleManager::GetPositionForTarget(const BattleActor& target, Vec3 current
     neighbours.clear();
     ForEachNear(from.faction, center, from.GetRadius() + ringRadius, grid, [&](const Ref<BattleActor>& companion) {
         if (Crowds(*companion, from, center, ringRadius))
-            neighbours.push_back(companion);
+            neighbours.push_back({.position = companion->transform().Position(),
+                                  .room = Room(*companion, from),
+                                  .unit = companion.Get()});
         return false;
     });
 
     const auto canTake = [&](Vec3 place) {
         if (!CheckIfPosIsOnField(place) || std::abs(place.x - transform().Position().x) > fieldWidth / 2)
             return false;
-        const Ref<BattleActor> rival = FirstInTheWay(neighbours, from, place);
-        return !rival || rival->GetPrioForDestination(place) <= from.GetPrioForDestination(place);
+        const auto rival = std::ranges::find_if(neighbours, [&](const Neighbour& neighbour) {
+            return SquaredDistance(neighbour.position, place) < neighbour.room * neighbour.room;
+        });
+        return rival == neighbours.end() ||
+               rival->unit->GetPrioForDestination(place) <= from.GetPrioForDestination(place);
     };
 
     const float contact = target.GetRadius() + from.GetRadius();
