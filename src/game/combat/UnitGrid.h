@@ -105,7 +105,7 @@ private:
 
     // In this order, min and max take what is not a number to 0.
     Vec2i CellOf(Vec2 point) const {
-        const Vec2 cell = (point - origin) / cellSize;
+        const Vec2 cell = (point - origin) * cellsPerUnit;
         return {static_cast<int>(std::min(std::max(0.0f, cell.x), static_cast<float>(columns - 1))),
                 static_cast<int>(std::min(std::max(0.0f, cell.y), static_cast<float>(rows - 1)))};
     }
@@ -144,6 +144,7 @@ private:
 
     Vec2 origin{0};
     float cellSize = 1;
+    float cellsPerUnit = 1;
     int columns = 1;
     int rows = 1;
     float largestRadius = 0;
@@ -154,8 +155,9 @@ private:
     /// By the unit's `placeInGrid`, which is its place in the list when the grid was built.
     std::vector<int> placeOf;
     std::vector<int> loose;
-    /// Working room of `Build`.
+    // Working room of `Build`.
     std::vector<Place> unsorted;
+    std::vector<int> cells;
     mutable std::vector<int> found;
 };
 
