@@ -7,7 +7,7 @@
 namespace fk {
 
 void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side, const std::vector<Standing>& standings) {
-    constexpr float smallestCell = 0.5f;
+    constexpr float smallestCell = 1;
     const int count = static_cast<int>(standings.size());
     loose.clear();
     largestRadius = 0;
