@@ -146,6 +146,23 @@ public:
             if (visitor(unit))
                 return;
     }
+    /// As `ForEachNear`, and tells the visitor where each unit stands and how wide it is, which it need not then read
+    /// from the unit.
+    template <class Visitor>
+    void ForEachStandingNear(Faction faction, Vec2 center, float range, const UnitGrid* grid,
+                             const Visitor& visitor) const {
+        const UnitList& side = GetAllActorsInFaction(faction);
+        if (grid) {
+            grid->ForEachStandingNear(center, range, [&](int index, Vec3 position, float radius) {
+                return visitor(side[index], position, radius);
+            });
+            return;
+        }
+        const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
+        for (std::size_t index = 0; index < side.size(); ++index)
+            if (visitor(side[index], places[index].place->Position(), places[index].radius))
+                return;
+    }
 
     // What the bricks do. Each says whether it acted; one that finds nobody shows "No target" at the brick.
     Ref<BattleActor> SpawnFromSequencer(const BattleActorData* data, Vec3 worldPosFrom);

@@ -146,13 +146,16 @@ Vec3 BattleManager::GetPositionForTarget(const BattleActor& target, Vec3 current
     // One pass over the side finds all who can touch the ring, and each place is then tried against those few.
     const float ringRadius = glm::length(offset);
     neighbours.clear();
-    ForEachNear(from.faction, center, from.GetRadius() + ringRadius, grid, [&](const Ref<BattleActor>& companion) {
-        if (Crowds(*companion, from, center, ringRadius))
-            neighbours.push_back({.position = companion->transform().Position(),
-                                  .room = Room(*companion, from),
-                                  .unit = companion.Get()});
-        return false;
-    });
+    ForEachStandingNear(from.faction, center, from.GetRadius() + ringRadius, grid,
+                        [&](const Ref<BattleActor>& companion, Vec3 position, float radius) {
+                            // As `Crowds` has it, with what the search already knows of the companion.
+                            const float room = radius + from.GetRadius() + ringRadius;
+                            if (SquaredDistance(position, center) < room * room && !companion->dying &&
+                                companion.Get() != &from)
+                                neighbours.push_back(
+                                    {.position = position, .room = radius + from.GetRadius(), .unit = companion.Get()});
+                            return false;
+                        });
 
     const auto canTake = [&](Vec3 place) {
         if (!CheckIfPosIsOnField(place) || std::abs(place.x - transform().Position().x) > fieldWidth / 2)

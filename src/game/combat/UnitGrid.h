@@ -39,12 +39,18 @@ public:
     /// (its own radius left out), and of some beyond. A visitor that returns true stops the walk.
     template <class Visitor>
     void ForEachNear(Vec2 center, float range, const Visitor& visitor) const {
+        ForEachStandingNear(center, range, [&](int index, Vec3, float) { return visitor(index); });
+    }
+
+    /// As `ForEachNear`, and tells the visitor where each unit stands and how wide it is.
+    template <class Visitor>
+    void ForEachStandingNear(Vec2 center, float range, const Visitor& visitor) const {
         found.clear();
         const auto take = [&](const Place& place) {
             const Vec2 gap = Vec2(place.position) - center;
             const float reach = range + place.radius + slack;
             if (place.index >= 0 && glm::dot(gap, gap) <= reach * reach)
-                found.push_back(place.index);
+                found.push_back(&place);
         };
         for (const int place : loose)
             take(places[place]);
@@ -52,9 +58,9 @@ public:
             if (!place.loose)
                 take(place);
         });
-        std::ranges::sort(found);
-        for (const int index : found)
-            if (visitor(index))
+        std::ranges::sort(found, {}, [](const Place* place) { return place->index; });
+        for (const Place* place : found)
+            if (visitor(place->index, place->position, place->radius))
                 return;
     }
 
@@ -158,7 +164,7 @@ private:
     // Working room of `Build`.
     std::vector<Place> unsorted;
     std::vector<int> cells;
-    mutable std::vector<int> found;
+    mutable std::vector<const Place*> found;
 };
 
 } // namespace fk
