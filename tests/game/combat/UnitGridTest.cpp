@@ -127,6 +127,16 @@ TEST_F(UnitGridTest, ASearchNearAPlaceFindsInOrderEveryoneWithinReach) {
         Field().ForEachNear(side, center, range, &grid, collect(near));
         EXPECT_EQ(near, all);
 
+        // Told where they stand, the same; and where they stand now.
+        BattleManager::UnitList told;
+        Field().ForEachStandingNear(side, center, range, &grid,
+                                    [&](const Ref<BattleActor>& unit, Vec3 position, float radius) {
+                                        EXPECT_EQ(position, unit->transform().Position());
+                                        EXPECT_EQ(radius, unit->GetRadius());
+                                        return collect(told)(unit);
+                                    });
+        EXPECT_EQ(told, all);
+
         // The first of them, and nobody after it.
         Ref<BattleActor> first;
         Field().ForEachNear(side, center, range, &grid, [&](const Ref<BattleActor>& unit) {

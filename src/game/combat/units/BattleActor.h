@@ -131,6 +131,8 @@ public:
     Ref<BattleActor> GetTarget() const { return target; }
     /// The gap between the two bodies; negative when they overlap.
     float GetDistanceWithoutRadiuses(const BattleActor& other) const;
+    /// To a body of that radius centred there.
+    float GetDistanceWithoutRadiuses(Vec3 otherCenter, float otherRadius) const;
     float GetRadius() const { return data->radius; }
     float GetPower() const { return data->GetPower(); }
     float GetLifePercent() const;
