@@ -55,7 +55,8 @@ public:
     const BattleActorData* data = nullptr;
     Faction faction = Faction::Player;
     int ID = 0;
-    /// Its place in its side's list when the field last sorted the side into a grid.
+    /// Which of the places in its side's search grid is its: its place in the list when the grid was built, or one
+    /// past those for a unit that has joined since.
     int placeInGrid = -1;
     int currentHP = 0;
     int maxHP = 0;
