@@ -235,6 +235,8 @@ private:
 
     /// Working room of `GetPositionForTarget`, which every walker calls five times a second.
     mutable std::vector<Neighbour> neighbours;
+    /// Working room of `GetRandomTargetableActorInFaction`.
+    mutable UnitList candidates;
     mutable std::array<SweepGrid, 2> sweepGrids;
 };
 

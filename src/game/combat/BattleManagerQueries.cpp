@@ -104,10 +104,10 @@ Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Fa
 
 Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying,
                                                                   bool ignoreBoss) const {
-    UnitList candidates = GetAllActorsInFaction(faction);
-    std::erase_if(candidates, [&](const Ref<BattleActor>& unit) {
-        return !CanBeAimedAt(*unit, ignoreIfFlying) || (ignoreBoss && unit->data->isBoss);
-    });
+    candidates.clear();
+    for (const Ref<BattleActor>& unit : GetAllActorsInFaction(faction))
+        if (CanBeAimedAt(*unit, ignoreIfFlying) && !(ignoreBoss && unit->data->isBoss))
+            candidates.push_back(unit);
     return candidates.empty() ? nullptr : dice.Pick(candidates);
 }
 
