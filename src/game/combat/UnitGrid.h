@@ -68,7 +68,9 @@ public:
     /// takes; -1 when none.
     template <class Accept>
     int Closest(Vec3 from, const Accept& accept) const {
-        int best = std::numeric_limits<int>::max();
+        // Nobody yet: one whose distance is too large to reckon only ties with the start, and the scan through the
+        // list takes nobody there either.
+        int best = -1;
         float least = std::numeric_limits<float>::infinity();
         const auto consider = [&](const Place& place) {
             const Vec3 gap = place.position - from;
@@ -93,7 +95,7 @@ public:
                     consider(place);
             });
         }
-        return best == std::numeric_limits<int>::max() ? -1 : best;
+        return best;
     }
 
 private:

@@ -157,6 +157,20 @@ TEST_F(UnitGridTest, TheClosestTargetIsTheSameAsThroughTheWholeList) {
     });
 }
 
+TEST_F(UnitGridTest, NobodyIsClosestToAPlaceTooFarForItsDistanceToBeReckoned) {
+    Open();
+    const Ref<BattleActor> enemy = Field().SpawnNewUnit(&game.Data().Unit("dummy"), Vec3(0), Faction::Enemy,
+                                                        /*startBattle=*/true);
+    game.Step();
+    for (const Vec3 from : {Vec3(3e19f, 0, 0), Vec3(-std::numeric_limits<float>::infinity(), 0, 0)})
+        EXPECT_EQ(Field().GetClosestTargetableActorInFaction(from, Faction::Enemy, /*ignoreIfFlying=*/false,
+                                                             &Field().SweptGrid(Faction::Enemy)),
+                  nullptr);
+    EXPECT_EQ(Field().GetClosestTargetableActorInFaction(Vec3(0), Faction::Enemy, /*ignoreIfFlying=*/false,
+                                                         &Field().SweptGrid(Faction::Enemy)),
+              enemy);
+}
+
 TEST_F(UnitGridTest, AFreePlaceByATargetIsTheSameAsThroughTheWholeList) {
     ForEachCrowd([&](Faction side, const UnitGrid& grid) {
         const BattleManager::UnitList& companions = Field().GetAllActorsInFaction(side);
