@@ -188,9 +188,12 @@ void BattleManager::CheckForBossSpawn() {
 }
 
 Routine BattleManager::RideIn(const BattleActorData* bossData) {
-    const Ref<GameObject> boss = SpawnBoss(bossData, Vec3(0), Faction::Enemy).gameObject();
+    BattleActor& unit = SpawnBoss(bossData, Vec3(0), Faction::Enemy);
+    const Ref<GameObject> boss = unit.gameObject();
     boss->SetParent(backgroundManager->bossRef->gameObject());
     boss->transform().SetLocalPosition(Vec3(0));
+    // The loot phase that brings it starts from a routine, within the field's sweep.
+    NoteMoved(unit);
     co_await While([this] { return backgroundManager->isMoving(); });
     if (boss)
         boss->Detach();

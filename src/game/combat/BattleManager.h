@@ -128,8 +128,9 @@ public:
 
     /// The side sorted into a grid for searches made during a sweep: from the frame's first physics step to the end
     /// of the routines that follow its frame update. Within one, units join and leave the lists, and move only by
-    /// their own walk, which tells `NoteMoved`; tweens and steering move them after it, so a search made from a
-    /// tween's callback or a late update must not use this. The grid is made anew in each frame that asks for it.
+    /// their own walk or, for a boss, onto the scroll it rides in on, and each tells `NoteMoved`; tweens and steering
+    /// move them after it, so a search made from a tween's callback or a late update must not use this. The grid is
+    /// made anew in each frame that asks for it.
     const UnitGrid& SweptGrid(Faction faction) const;
     void NoteMoved(const BattleActor& unit);
     /// Visits in list order every unit of the side that may stand within `range` of the centre, its radius left out,
