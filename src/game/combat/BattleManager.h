@@ -115,7 +115,7 @@ public:
     const UnitList& GetAllActorsInFaction(Faction faction) const { return units[static_cast<std::size_t>(faction)]; }
     /// A new list of those that have started fighting.
     UnitList GetAllTargetableActorsInFaction(Faction faction) const;
-    /// Of two equally close, the one that arrived first. A grid, as with `ForEachNear`, only makes it faster.
+    /// Of two equally close, the one that arrived first. A grid, as with `ForEachStandingNear`, only makes it faster.
     Ref<BattleActor> GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying,
                                                         const UnitGrid* grid = nullptr) const;
     Ref<BattleActor> GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying = false,
@@ -134,21 +134,9 @@ public:
     const UnitGrid& SweptGrid(Faction faction) const;
     void NoteMoved(const BattleActor& unit);
     /// Visits in list order every unit of the side that may stand within `range` of the centre, its radius left out,
-    /// and with a grid of the side's list as it is, only those and a few more; without one, all. A visitor that
-    /// returns true ends the walk, and none may add to the lists or take from them.
-    template <class Visitor>
-    void ForEachNear(Faction faction, Vec2 center, float range, const UnitGrid* grid, const Visitor& visitor) const {
-        const UnitList& side = GetAllActorsInFaction(faction);
-        if (grid) {
-            grid->ForEachNear(center, range, [&](int index) { return visitor(side[index]); });
-            return;
-        }
-        for (const Ref<BattleActor>& unit : side)
-            if (visitor(unit))
-                return;
-    }
-    /// As `ForEachNear`, and tells the visitor where each unit stands and how wide it is, which it need not then read
-    /// from the unit.
+    /// and with a grid of the side's list as it is, only those and a few more; without one, all. The visitor is told
+    /// where each stands and how wide it is, which it need not then read from the unit. A visitor that returns true
+    /// ends the walk, and none may add to the lists or take from them.
     template <class Visitor>
     void ForEachStandingNear(Faction faction, Vec2 center, float range, const UnitGrid* grid,
                              const Visitor& visitor) const {

@@ -17,14 +17,9 @@ float SquaredDistance(Vec3 a, Vec3 b) {
     return glm::dot(a - b, a - b);
 }
 
-/// How near each other the centres of the two may come, with `slack` to spare.
-float Room(const BattleActor& other, const BattleActor& unit, float slack = 0) {
-    return other.GetRadius() + unit.GetRadius() + slack;
-}
-
 /// Whether `other` is in the way of `unit` anywhere within `slack` of the position.
 bool Crowds(const BattleActor& other, const BattleActor& unit, Vec3 position, float slack = 0) {
-    const float room = Room(other, unit, slack);
+    const float room = other.GetRadius() + unit.GetRadius() + slack;
     return SquaredDistance(other.transform().Position(), position) < room * room && !other.dying && &other != &unit;
 }
 

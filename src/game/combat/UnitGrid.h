@@ -35,14 +35,9 @@ public:
     void Leave(int index);
     int LooseCount() const { return static_cast<int>(loose.size()); }
 
-    /// Visits, in the list's order, the place in the list of every unit that may stand within `range` of the centre
-    /// (its own radius left out), and of some beyond. A visitor that returns true stops the walk.
-    template <class Visitor>
-    void ForEachNear(Vec2 center, float range, const Visitor& visitor) const {
-        ForEachStandingNear(center, range, [&](int index, Vec3, float) { return visitor(index); });
-    }
-
-    /// As `ForEachNear`, and tells the visitor where each unit stands and how wide it is.
+    /// Visits, in the list's order, every unit that may stand within `range` of the centre (its own radius left out),
+    /// and some just beyond, and tells the visitor its place in the list, where it stands and how wide it is. A
+    /// visitor that returns true stops the walk.
     template <class Visitor>
     void ForEachStandingNear(Vec2 center, float range, const Visitor& visitor) const {
         found.clear();

@@ -117,29 +117,22 @@ TEST_F(UnitGridTest, ASearchNearAPlaceFindsInOrderEveryoneWithinReach) {
         };
         BattleManager::UnitList all, near;
         const auto collect = [&](BattleManager::UnitList& into) {
-            return [&, &into = into](const Ref<BattleActor>& unit) {
+            return [&, &into = into](const Ref<BattleActor>& unit, Vec3 position, float radius) {
+                // Told where they stand now, and how wide they are.
+                EXPECT_EQ(position, unit->transform().Position());
+                EXPECT_EQ(radius, unit->GetRadius());
                 if (within(unit))
                     into.push_back(unit);
                 return false;
             };
         };
-        Field().ForEachNear(side, center, range, nullptr, collect(all));
-        Field().ForEachNear(side, center, range, &grid, collect(near));
+        Field().ForEachStandingNear(side, center, range, nullptr, collect(all));
+        Field().ForEachStandingNear(side, center, range, &grid, collect(near));
         EXPECT_EQ(near, all);
-
-        // Told where they stand, the same; and where they stand now.
-        BattleManager::UnitList told;
-        Field().ForEachStandingNear(side, center, range, &grid,
-                                    [&](const Ref<BattleActor>& unit, Vec3 position, float radius) {
-                                        EXPECT_EQ(position, unit->transform().Position());
-                                        EXPECT_EQ(radius, unit->GetRadius());
-                                        return collect(told)(unit);
-                                    });
-        EXPECT_EQ(told, all);
 
         // The first of them, and nobody after it.
         Ref<BattleActor> first;
-        Field().ForEachNear(side, center, range, &grid, [&](const Ref<BattleActor>& unit) {
+        Field().ForEachStandingNear(side, center, range, &grid, [&](const Ref<BattleActor>& unit, Vec3, float) {
             EXPECT_FALSE(first);
             first = within(unit) ? unit : nullptr;
             return static_cast<bool>(first);
