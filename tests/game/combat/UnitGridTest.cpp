@@ -150,6 +150,33 @@ TEST_F(UnitGridTest, TheClosestTargetIsTheSameAsThroughTheWholeList) {
     });
 }
 
+// Random places hardly ever tie but on the same spot, which is in one cell. Here the later of the two is looked at
+// first: in a nearer cell, since the grid's last cells take in its far edge, or as one that has left its cell.
+TEST_F(UnitGridTest, OfTwoAsCloseTheEarlierInTheListIsTheClosest) {
+    struct Tie {
+        Vec2 earlier, later;
+        bool laterStepsOut = false;
+    };
+    Open();
+    const Vec3 from{0, 1, 0};
+    for (const Tie& tie : {Tie{.earlier = {-3, 1}, .later = {3, 1}}, Tie{.earlier = {0, -2}, .later = {0, 4}},
+                           Tie{.earlier = {-1, 2}, .later = {1, 2}, .laterStepsOut = true}}) {
+        const Ref<BattleActor> earlier = Enemy(tie.earlier);
+        const Ref<BattleActor> later = Enemy(tie.later);
+        const UnitGrid& grid = Field().SweptGrid(Faction::Enemy);
+        if (tie.laterStepsOut)
+            for (const Vec2 place : {tie.later - Vec2(5, 0), tie.later}) {
+                later->transform().SetPosition({place, 0});
+                Field().NoteMoved(*later);
+            }
+        EXPECT_EQ(Field().GetClosestTargetableActorInFaction(from, Faction::Enemy, /*ignoreIfFlying=*/false, &grid),
+                  earlier);
+        earlier->Die();
+        later->Die();
+        game.Step();
+    }
+}
+
 TEST_F(UnitGridTest, NobodyIsClosestToAPlaceTooFarForItsDistanceToBeReckoned) {
     Open();
     const Ref<BattleActor> enemy = Field().SpawnNewUnit(&game.Data().Unit("dummy"), Vec3(0), Faction::Enemy,
