@@ -31,6 +31,7 @@ void UnitGrid::Build(const std::vector<Ref<BattleActor>>& side, const std::vecto
     cellSize = std::max(
         {smallestCell, extent.x / static_cast<float>(longestSide), extent.y / static_cast<float>(longestSide)});
     cellsPerUnit = 1 / cellSize;
+    // At most `longestSide` columns and rows, and none beyond the farthest unit.
     columns = longestSide;
     rows = longestSide;
     const Vec2i last = count == 0 ? Vec2i(0) : CellOf(high);
