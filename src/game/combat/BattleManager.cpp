@@ -75,7 +75,9 @@ std::vector<Vec3> Rings(Vec3 center, int count, float idealRadius, float unitSiz
 
 void BattleManager::Init() {
     units = {};
-    ++listChanges;
+    standings = {};
+    for (SweepGrid& swept : sweepGrids)
+        swept.Drop();
     for (const Ref<Map>& map : gameObject().GetComponentsInChildren<Map>(Search::IncludeInactive))
         map->gameObject().Destroy();
     backgroundManager->Init();
@@ -186,9 +188,12 @@ void BattleManager::CheckForBossSpawn() {
 }
 
 Routine BattleManager::RideIn(const BattleActorData* bossData) {
-    const Ref<GameObject> boss = SpawnBoss(bossData, Vec3(0), Faction::Enemy).gameObject();
+    BattleActor& unit = SpawnBoss(bossData, Vec3(0), Faction::Enemy);
+    const Ref<GameObject> boss = unit.gameObject();
     boss->SetParent(backgroundManager->bossRef->gameObject());
     boss->transform().SetLocalPosition(Vec3(0));
+    // The loot phase that brings it starts from a routine, within the field's sweep.
+    NoteMoved(unit);
     co_await While([this] { return backgroundManager->isMoving(); });
     if (boss)
         boss->Detach();
@@ -198,7 +203,9 @@ void BattleManager::ClearField() {
     const auto inFlight = ActiveSet<BattleProjectile>::All();
     for (BattleProjectile* projectile : std::vector(inFlight.begin(), inFlight.end()))
         projectile->Destroy();
-    for (const Ref<BattleActor>& minion : std::exchange(ChangeListOf(Faction::Player), {}))
+    SweepGridOf(Faction::Player).Drop();
+    StandingsOf(Faction::Player).clear();
+    for (const Ref<BattleActor>& minion : std::exchange(ListOf(Faction::Player), {}))
         minion->OnWaveWon();
 }
 
@@ -208,7 +215,11 @@ BattleActor& BattleManager::SpawnNewUnit(const BattleActorData* data, Vec3 posit
     unit.Init(faction, data);
     if (startBattle)
         unit.StartBattle();
-    ChangeListOf(faction).emplace_back(unit);
+    UnitList& side = ListOf(faction);
+    side.emplace_back(unit);
+    StandingsOf(faction).push_back({.place = &unit.transform(), .radius = unit.GetRadius()});
+    if (SweepGrid& swept = SweepGridOf(faction); swept.Holds())
+        swept.grid.Join(unit, static_cast<int>(side.size()) - 1);
     return unit;
 }
 
@@ -217,7 +228,14 @@ BattleActor& BattleManager::SpawnBoss(const BattleActorData* data, Vec3 position
 }
 
 void BattleManager::OnUnitDeath(BattleActor& actor) {
-    std::erase(ChangeListOf(actor.faction), Ref<BattleActor>(actor));
+    UnitList& side = ListOf(actor.faction);
+    if (const auto found = std::ranges::find(side, Ref<BattleActor>(actor)); found != side.end()) {
+        const int index = static_cast<int>(found - side.begin());
+        side.erase(found);
+        StandingsOf(actor.faction).erase(StandingsOf(actor.faction).begin() + index);
+        if (SweepGrid& swept = SweepGridOf(actor.faction); swept.Holds())
+            swept.grid.Leave(index);
+    }
     if (actor.faction == Faction::Enemy) {
         R::get->xpManager->GainXP(R::get->statsManager->GetValue(actor.GetPower(), StatType::XPGained));
         ++currentProgression;

@@ -115,7 +115,7 @@ public:
     const UnitList& GetAllActorsInFaction(Faction faction) const { return units[static_cast<std::size_t>(faction)]; }
     /// A new list of those that have started fighting.
     UnitList GetAllTargetableActorsInFaction(Faction faction) const;
-    /// Of two equally close, the one that arrived first. A grid, as with `ForEachNear`, only makes it faster.
+    /// Of two equally close, the one that arrived first. A grid, as with `ForEachStandingNear`, only makes it faster.
     Ref<BattleActor> GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying,
                                                         const UnitGrid* grid = nullptr) const;
     Ref<BattleActor> GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying = false,
@@ -128,22 +128,28 @@ public:
 
     /// The side sorted into a grid for searches made during a sweep: from the frame's first physics step to the end
     /// of the routines that follow its frame update. Within one, units join and leave the lists, and move only by
-    /// their own walk, which tells `NoteMoved`; tweens and steering move them after it, so a search made from a
-    /// tween's callback or a late update must not use this. The grid is made anew in each frame that asks for it.
+    /// their own walk or, for a boss, onto the scroll it rides in on, and each tells `NoteMoved`; tweens and steering
+    /// move them after it, so a search made from a tween's callback or a late update must not use this. The grid is
+    /// made anew in each frame that asks for it.
     const UnitGrid& SweptGrid(Faction faction) const;
     void NoteMoved(const BattleActor& unit);
     /// Visits in list order every unit of the side that may stand within `range` of the centre, its radius left out,
-    /// and with a grid of the side's list as it is, only those and a few more; without one, all. A visitor that
-    /// returns true ends the walk, and none may add to the lists or take from them.
+    /// and with a grid of the side's list as it is, only those and a few more; without one, all. The visitor is told
+    /// where each stands and how wide it is, which it need not then read from the unit. A visitor that returns true
+    /// ends the walk, and none may add to the lists or take from them.
     template <class Visitor>
-    void ForEachNear(Faction faction, Vec2 center, float range, const UnitGrid* grid, const Visitor& visitor) const {
+    void ForEachStandingNear(Faction faction, Vec2 center, float range, const UnitGrid* grid,
+                             const Visitor& visitor) const {
         const UnitList& side = GetAllActorsInFaction(faction);
         if (grid) {
-            grid->ForEachNear(center, range, [&](int index) { return visitor(side[index]); });
+            grid->ForEachStandingNear(center, range, [&](int index, Vec3 position, float radius) {
+                return visitor(side[index], position, radius);
+            });
             return;
         }
-        for (const Ref<BattleActor>& unit : side)
-            if (visitor(unit))
+        const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
+        for (std::size_t index = 0; index < side.size(); ++index)
+            if (visitor(side[index], places[index].place->Position(), places[index].radius))
                 return;
     }
 
@@ -172,17 +178,18 @@ public:
     void BoostUnitSpeed(Ref<BattleActor> target, Faction targetFaction, float duration);
 
 private:
+    /// Told of every unit that joins or leaves the side while it holds, instead of being built again.
     struct SweepGrid {
         UnitGrid grid;
         std::int64_t frame = -1;
-        std::int64_t listChanges = -1;
+
+        bool Holds() const;
+        void Drop() { frame = -1; }
     };
 
     UnitList& ListOf(Faction faction) { return units[static_cast<std::size_t>(faction)]; }
-    UnitList& ChangeListOf(Faction faction) {
-        ++listChanges;
-        return ListOf(faction);
-    }
+    std::vector<Standing>& StandingsOf(Faction faction) { return standings[static_cast<std::size_t>(faction)]; }
+    SweepGrid& SweepGridOf(Faction faction) const { return sweepGrids[static_cast<std::size_t>(faction)]; }
     /// Reaches as far above the battlefield's position as below it, whatever `maxYPos`.
     Rect FieldRect() const;
     void MeasureField();
@@ -201,14 +208,24 @@ private:
     Routine KillAnimation(UnitList unitsToKill, KillData killData);
 
     std::array<UnitList, 2> units;
+    /// Beside each list, in its order.
+    std::array<std::vector<Standing>, 2> standings;
     /// Each enemy counts twice: when it arrives and when it dies.
     int progressionToReach = 0;
     int currentProgression = 0;
     std::deque<Ref<SpriteRenderer>> AOECirclesPool;
+    /// A companion close enough to the target to keep `GetPositionForTarget` from one of the places it tries, as the
+    /// search tests it against each: none of it changes while the search runs.
+    struct Neighbour {
+        Vec3 position{0};
+        float room = 0;
+        const BattleActor* unit = nullptr;
+    };
+
     /// Working room of `GetPositionForTarget`, which every walker calls five times a second.
-    mutable UnitList neighbours;
-    /// Counts every unit that joins or leaves a side.
-    std::int64_t listChanges = 0;
+    mutable std::vector<Neighbour> neighbours;
+    /// Working room of `GetRandomTargetableActorInFaction`.
+    mutable UnitList candidates;
     mutable std::array<SweepGrid, 2> sweepGrids;
 };
 

@@ -78,63 +78,53 @@ bool BattleManager::CanBeAimedAt(const BattleActor& unit, bool ignoreIfFlying) c
 
 Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying,
                                                                    const UnitGrid* grid) const {
+    const UnitList& side = GetAllActorsInFaction(faction);
+    if (grid) {
+        const int found = grid->Closest(from, [&](int index) { return CanBeAimedAt(*side[index], ignoreIfFlying); });
+        return found < 0 ? nullptr : side[found];
+    }
+    // Only a unit closer than all before it is itself looked at.
+    const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
     Ref<BattleActor> closest;
     float least = std::numeric_limits<float>::infinity();
-    const auto consider = [&](const Ref<BattleActor>& unit) {
-        const float distance = SquaredDistance(unit->transform().Position(), from);
-        if (distance < least && CanBeAimedAt(*unit, ignoreIfFlying)) {
-            closest = unit;
+    for (std::size_t index = 0; index < side.size(); ++index) {
+        const float distance = SquaredDistance(places[index].place->Position(), from);
+        if (distance < least && CanBeAimedAt(*side[index], ignoreIfFlying)) {
+            closest = side[index];
             least = distance;
         }
-        return false;
-    };
-    if (!grid) {
-        ForEachNear(faction, from, 0, nullptr, consider);
-        return closest;
     }
-    // Wider and wider, until the closest found lies inside the circle searched, which nobody outside can beat. Each
-    // round starts afresh, so that the list's order still settles the ties.
-    constexpr float firstReach = 2;
-    for (float reach = firstReach;; reach *= 2) {
-        closest = nullptr;
-        least = std::numeric_limits<float>::infinity();
-        // Far enough, the search takes in the whole side.
-        const bool everyone = reach > 4 * (fieldWidth + fieldDepth) + std::abs(from.x) + std::abs(from.y);
-        ForEachNear(faction, from, everyone ? std::numeric_limits<float>::max() : reach, grid, consider);
-        if (everyone || least <= reach * reach)
-            return closest;
-    }
+    return closest;
 }
 
 Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying,
                                                                   bool ignoreBoss) const {
-    UnitList candidates = GetAllActorsInFaction(faction);
-    std::erase_if(candidates, [&](const Ref<BattleActor>& unit) {
-        return !CanBeAimedAt(*unit, ignoreIfFlying) || (ignoreBoss && unit->data->isBoss);
-    });
+    candidates.clear();
+    for (const Ref<BattleActor>& unit : GetAllActorsInFaction(faction))
+        if (CanBeAimedAt(*unit, ignoreIfFlying) && !(ignoreBoss && unit->data->isBoss))
+            candidates.push_back(unit);
     return candidates.empty() ? nullptr : dice.Pick(candidates);
 }
 
+bool BattleManager::SweepGrid::Holds() const {
+    // Past this many out of their cells, sorting the side again costs less than looking at each of them in every
+    // search.
+    constexpr int mostLoose = 32;
+    return frame == Time::Frame() && grid.LooseCount() < mostLoose;
+}
+
 const UnitGrid& BattleManager::SweptGrid(Faction faction) const {
-    SweepGrid& swept = sweepGrids[static_cast<std::size_t>(faction)];
-    if (swept.frame != Time::Frame() || swept.listChanges != listChanges) {
-        swept.grid.Build(GetAllActorsInFaction(faction));
+    SweepGrid& swept = SweepGridOf(faction);
+    if (!swept.Holds()) {
+        swept.grid.Build(GetAllActorsInFaction(faction), standings[static_cast<std::size_t>(faction)]);
         swept.frame = Time::Frame();
-        swept.listChanges = listChanges;
     }
     return swept.grid;
 }
 
 void BattleManager::NoteMoved(const BattleActor& unit) {
-    // Past this many, sorting the side again costs less than looking at each of them in every search.
-    constexpr int mostLoose = 32;
-    SweepGrid& swept = sweepGrids[static_cast<std::size_t>(unit.faction)];
-    if (swept.frame != Time::Frame() || swept.listChanges != listChanges)
-        return;
-    if (swept.grid.LooseCount() < mostLoose)
-        swept.grid.Loosen(unit.placeInGrid);
-    else
-        swept.frame = -1;
+    if (SweepGrid& swept = SweepGridOf(unit.faction); swept.Holds())
+        swept.grid.Move(unit);
 }
 
 bool BattleManager::AlreadyAMinionIn(Vec3 position, Faction faction, const BattleActor& exclude,
@@ -151,17 +141,25 @@ Vec3 BattleManager::GetPositionForTarget(const BattleActor& target, Vec3 current
     // One pass over the side finds all who can touch the ring, and each place is then tried against those few.
     const float ringRadius = glm::length(offset);
     neighbours.clear();
-    ForEachNear(from.faction, center, from.GetRadius() + ringRadius, grid, [&](const Ref<BattleActor>& companion) {
-        if (Crowds(*companion, from, center, ringRadius))
-            neighbours.push_back(companion);
-        return false;
-    });
+    ForEachStandingNear(from.faction, center, from.GetRadius() + ringRadius, grid,
+                        [&](const Ref<BattleActor>& companion, Vec3 position, float radius) {
+                            // As `Crowds` has it, with what the search already knows of the companion.
+                            const float room = radius + from.GetRadius() + ringRadius;
+                            if (SquaredDistance(position, center) < room * room && !companion->dying &&
+                                companion.Get() != &from)
+                                neighbours.push_back(
+                                    {.position = position, .room = radius + from.GetRadius(), .unit = companion.Get()});
+                            return false;
+                        });
 
     const auto canTake = [&](Vec3 place) {
         if (!CheckIfPosIsOnField(place) || std::abs(place.x - transform().Position().x) > fieldWidth / 2)
             return false;
-        const Ref<BattleActor> rival = FirstInTheWay(neighbours, from, place);
-        return !rival || rival->GetPrioForDestination(place) <= from.GetPrioForDestination(place);
+        const auto rival = std::ranges::find_if(neighbours, [&](const Neighbour& neighbour) {
+            return SquaredDistance(neighbour.position, place) < neighbour.room * neighbour.room;
+        });
+        return rival == neighbours.end() ||
+               rival->unit->GetPrioForDestination(place) <= from.GetPrioForDestination(place);
     };
 
     const float contact = target.GetRadius() + from.GetRadius();

@@ -14,10 +14,15 @@
 namespace fk {
 namespace {
 
-bool IsWithinReach(const BattleActor& unit, Vec2 position) {
-    const Vec2 gap = Vec2(unit.collisionCenter->Position()) - position;
-    const float reach = unit.GetRadius() + BattleProjectile::radius;
+/// Whether a unit of this radius standing there is within the projectile's reach.
+bool IsWithinReach(Vec2 center, float unitRadius, Vec2 position) {
+    const Vec2 gap = center - position;
+    const float reach = unitRadius + BattleProjectile::radius;
     return glm::dot(gap, gap) <= reach * reach;
+}
+
+bool IsWithinReach(const BattleActor& unit, Vec2 position) {
+    return IsWithinReach(unit.collisionCenter->Position(), unit.GetRadius(), position);
 }
 
 bool CanShow(const Ref<FX>& effect) {
@@ -87,13 +92,15 @@ BattleActor* BattleProjectile::FindVictim() const {
     // The first in the list that it reaches. It flies on the physics step, and so may search the swept grid.
     const BattleManager& field = battle::Field();
     BattleActor* victim = nullptr;
-    field.ForEachNear(
-        targetFaction, position, radius, &field.SweptGrid(targetFaction), [&](const Ref<BattleActor>& entry) {
-            BattleActor& unit = *entry;
-            if (IsWithinReach(unit, position) && unit.battleStarted && (isAOE ? unit.hitByAOE() : !unit.data->onFloor))
-                victim = &unit;
-            return victim != nullptr;
-        });
+    field.ForEachStandingNear(targetFaction, position, radius, &field.SweptGrid(targetFaction),
+                              [&](const Ref<BattleActor>& entry, Vec3 center, float unitRadius) {
+                                  if (!IsWithinReach(center, unitRadius, position))
+                                      return false;
+                                  BattleActor& unit = *entry;
+                                  if (unit.battleStarted && (isAOE ? unit.hitByAOE() : !unit.data->onFloor))
+                                      victim = &unit;
+                                  return victim != nullptr;
+                              });
     return victim;
 }
 
@@ -114,13 +121,14 @@ void BattleProjectile::SpreadEffect(const BattleActor* spared, bool inPhysicsSte
     const Vec3 center = transform().Position();
     std::vector<Ref<BattleActor>> caught;
     const BattleManager& field = battle::Field();
-    field.ForEachNear(targetFaction, center, AOERange, inPhysicsStep ? &field.SweptGrid(targetFaction) : nullptr,
-                      [&](const Ref<BattleActor>& unit) {
-                          const bool inRange = glm::distance(unit->transform().Position(), center) < AOERange;
-                          if (inRange && unit->battleStarted && unit.Get() != spared && !Ignores(*unit))
-                              caught.push_back(unit);
-                          return false;
-                      });
+    field.ForEachStandingNear(targetFaction, center, AOERange,
+                              inPhysicsStep ? &field.SweptGrid(targetFaction) : nullptr,
+                              [&](const Ref<BattleActor>& unit, Vec3 place, float) {
+                                  const bool inRange = glm::distance(place, center) < AOERange;
+                                  if (inRange && unit->battleStarted && unit.Get() != spared && !Ignores(*unit))
+                                      caught.push_back(unit);
+                                  return false;
+                              });
     for (const Ref<BattleActor>& unit : caught)
         DoEffectTo(*unit, /*fromAOE=*/true);
 }

@@ -394,8 +394,11 @@ Ref<BattleActor> BattleActor::GetClosestEnemy(bool inSweep) const {
 }
 
 float BattleActor::GetDistanceWithoutRadiuses(const BattleActor& other) const {
-    return glm::distance(collisionCenter->Position(), other.collisionCenter->Position()) - GetRadius() -
-           other.GetRadius();
+    return GetDistanceWithoutRadiuses(other.collisionCenter->Position(), other.GetRadius());
+}
+
+float BattleActor::GetDistanceWithoutRadiuses(Vec3 otherCenter, float otherRadius) const {
+    return glm::distance(collisionCenter->Position(), otherCenter) - GetRadius() - otherRadius;
 }
 
 float BattleActor::GetLifePercent() const {

@@ -55,7 +55,8 @@ public:
     const BattleActorData* data = nullptr;
     Faction faction = Faction::Player;
     int ID = 0;
-    /// Its place in its side's list when the field last sorted the side into a grid.
+    /// Which of the places in its side's search grid is its: its place in the list when the grid was built, or one
+    /// past those for a unit that has joined since.
     int placeInGrid = -1;
     int currentHP = 0;
     int maxHP = 0;
@@ -131,6 +132,8 @@ public:
     Ref<BattleActor> GetTarget() const { return target; }
     /// The gap between the two bodies; negative when they overlap.
     float GetDistanceWithoutRadiuses(const BattleActor& other) const;
+    /// To a body of that radius centred there.
+    float GetDistanceWithoutRadiuses(Vec3 otherCenter, float otherRadius) const;
     float GetRadius() const { return data->radius; }
     float GetPower() const { return data->GetPower(); }
     float GetLifePercent() const;

@@ -120,12 +120,13 @@ std::vector<Ref<BattleActor>> BattleActionAttack::OpponentsWithin(float gap, boo
     const Faction side = BattleManager::GetOpponentFaction(self.faction);
     const BattleManager& field = battle::Field();
     std::vector<Ref<BattleActor>> found;
-    field.ForEachNear(side, self.collisionCenter->Position(), self.GetRadius() + gap,
-                      inSweep ? &field.SweptGrid(side) : nullptr, [&](const Ref<BattleActor>& other) {
-                          if (other->battleStarted && self.GetDistanceWithoutRadiuses(*other) <= gap)
-                              found.push_back(other);
-                          return false;
-                      });
+    const Vec3 center = self.collisionCenter->Position();
+    field.ForEachStandingNear(side, center, self.GetRadius() + gap, inSweep ? &field.SweptGrid(side) : nullptr,
+                              [&](const Ref<BattleActor>& other, Vec3 place, float radius) {
+                                  if (self.GetDistanceWithoutRadiuses(place, radius) <= gap && other->battleStarted)
+                                      found.push_back(other);
+                                  return false;
+                              });
     return found;
 }
 

@@ -36,8 +36,8 @@ void BasicEnemyMovement::OnInit(BattleActor& owner, const BattleMovementData& re
     ai->stopDistance = 0;
     ai->layer = record.fly ? flierLayer : walkerLayer;
     ai->mask = ~(record.fly ? walkerLayer : flierLayer);
-    ai->SetDestination(transform().Position());
-    ai->SetEnabled(false);
+    SetAgentDestination(transform().Position());
+    EnableAgent(false);
 }
 
 void BasicEnemyMovement::MovementUpdate() {
@@ -67,7 +67,7 @@ bool BasicEnemyMovement::IsAtTheBase() const {
 }
 
 Vec3 BasicEnemyMovement::CurrentDest() const {
-    return ai->IsEnabled() ? ai->Destination() : transform().Position();
+    return agentOn ? agentDestination : transform().Position();
 }
 
 Vec3 BasicEnemyMovement::GetNextDest() const {
@@ -98,7 +98,7 @@ bool BasicEnemyMovement::IsMoving() const {
 
 void BasicEnemyMovement::StartMoving() {
     actor->animator->SetState(BattleActorState::Walking);
-    ai->SetEnabled(true);
+    EnableAgent(true);
     SetAgentDestination(GetNextDest());
 }
 
@@ -111,19 +111,25 @@ void BasicEnemyMovement::StopMoving() {
 
 bool BasicEnemyMovement::SetAgentDestination(Vec3 point) {
     ai->SetDestination(point);
+    agentDestination = point;
     return true;
+}
+
+void BasicEnemyMovement::EnableAgent(bool on) {
+    ai->SetEnabled(on);
+    agentOn = on;
 }
 
 void BasicEnemyMovement::StartOutsourcingMovement() {
     BattleActorMovement::StartOutsourcingMovement();
     StopMoving();
-    ai->SetEnabled(false);
+    EnableAgent(false);
 }
 
 void BasicEnemyMovement::StopOutsourcingMovement() {
     BattleActorMovement::StopOutsourcingMovement();
     // A sacrifice keeps its victim, even when an earlier animation lets go.
-    ai->SetEnabled(!actor->dying);
+    EnableAgent(!actor->dying);
     SetAgentDestination(transform().Position());
 }
 

@@ -35,8 +35,12 @@ private:
     void LateUpdate() override { OrientateRight(); }
 
     bool IsAtTheBase() const;
+    void EnableAgent(bool on);
 
     Ref<FollowerAgent> ai;
+    // What the agent was last told, kept here since every frame asks where the unit is heading.
+    bool agentOn = false;
+    Vec3 agentDestination{0};
     float timeUntilNextDestinationUpdate = 0;
 };
 
