@@ -1,6 +1,7 @@
 #include "engine/draw/ScenePainter.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Prefetch.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Drawable.h"
 
@@ -10,6 +11,26 @@ namespace fk {
 namespace {
 
 constexpr int ungrouped = 0;
+/// How many drawables ahead a walk asks for each of the things that it reads through one another.
+constexpr std::size_t ahead = 4;
+
+/// Asks for what drawing the walk's `i`th drawable will read: the drawable, its object, and then its transform and
+/// parent, each a few places nearer than what it is found through, so that nothing is read before it was asked for.
+/// `at(j)` is the walk's `j`th drawable, or null.
+template <class At>
+void PrefetchAhead(std::size_t count, std::size_t i, const At& at) {
+    if (i + 3 * ahead < count)
+        Prefetch(at(i + 3 * ahead));
+    if (i + 2 * ahead < count)
+        if (const Drawable* drawable = at(i + 2 * ahead))
+            Prefetch(&drawable->gameObject());
+    if (i + ahead < count)
+        if (const Drawable* drawable = at(i + ahead)) {
+            const GameObject& object = drawable->gameObject();
+            Prefetch(&object.transform());
+            Prefetch(object.Parent());
+        }
+}
 
 /// Layer and order in the upper half of a number that sorts back to front.
 std::uint64_t Rank(Sorting sorting) {
@@ -48,7 +69,10 @@ void ScenePainter::Gather(bool withWorld) {
         File({.members = group->paintIndex}, *group, group->sorting,
              SortingGroup::Around(group->gameObject().Parent()));
 
-    for (Drawable* drawable : ActiveSet<Drawable>::All()) {
+    const std::span<Drawable* const> drawables = ActiveSet<Drawable>::All();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        PrefetchAhead(drawables.size(), i, [&](std::size_t j) { return drawables[j]; });
+        Drawable* drawable = drawables[i];
         if (drawable->sorting.layer == SortingLayer::Overlay)
             File({.drawable = drawable}, *drawable, drawable->sorting, nullptr);
         else if (withWorld)
@@ -68,7 +92,9 @@ void ScenePainter::PaintGroup(int index, const Projection& view) {
     std::vector<Item>& items = groups[index];
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.rank != b.rank ? a.rank < b.rank : a.id < b.id; });
-    for (const Item& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        PrefetchAhead(items.size(), i, [&](std::size_t j) { return items[j].drawable; });
+        const Item& item = items[i];
         if (item.drawable) {
             const bool overlay = item.drawable->sorting.layer == SortingLayer::Overlay;
             Guarded([&] { item.drawable->Paint(list, overlay ? Projection{} : view); });

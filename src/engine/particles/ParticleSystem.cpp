@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/core/Prefetch.h"
+
 namespace fk {
 
 ParticleSystem::ParticleSystem(const ParticleSettings& settings, Sorting place) : emitter(settings) {
@@ -8,7 +10,15 @@ ParticleSystem::ParticleSystem(const ParticleSettings& settings, Sorting place) 
 
 // Backwards, because one that finishes hands its place to the last.
 void ParticleSystem::StepAll() {
+    constexpr std::size_t ahead = 4;
     for (std::size_t left = playingList.size(); left > 0; --left) {
+        // Each system is asked for a few places ahead, and its object and transform after it.
+        if (left > 3 * ahead)
+            Prefetch(playingList[left - 1 - 3 * ahead].system);
+        if (left > 2 * ahead)
+            Prefetch(&playingList[left - 1 - 2 * ahead].system->gameObject());
+        if (left > ahead)
+            Prefetch(&playingList[left - 1 - ahead].system->transform());
         if (playingList[left - 1].resting)
             continue;
         ParticleSystem& system = *playingList[left - 1].system;

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Prefetch.h"
 
 #include <fmt/core.h>
 
@@ -106,7 +107,14 @@ void World::RunPhase(Component::UpdateKind phase, void (Component::*callback)())
     const int number = std::countr_zero(static_cast<unsigned>(phase));
     std::vector<Component*>& list = phaseLists[number];
     std::size_t kept = 0;
-    for (Component* component : list) {
+    constexpr std::size_t ahead = 4;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // The components lie all over the heap: each is asked for a few places ahead, and its object after it.
+        if (i + 2 * ahead < list.size())
+            Prefetch(list[i + 2 * ahead]);
+        if (i + ahead < list.size() && list[i + ahead])
+            Prefetch(list[i + ahead]->owner);
+        Component* component = list[i];
         if (!component)
             continue;
         if (component->live && !component->owner->IsDoomed())

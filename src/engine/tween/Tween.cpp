@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenState.h"
 
@@ -260,6 +261,10 @@ void tween::Update() {
     foundEnded.clear();
     walking = true;
     for (std::size_t i = 0; i < count; ++i) {
+        // The tweens lie all over the heap: each is asked for a few places ahead.
+        constexpr std::size_t ahead = 8;
+        if (i + ahead < count)
+            Prefetch(playing[i + ahead].get());
         TweenState* tween = playing[i].get();
         if (!tween)
             continue;
