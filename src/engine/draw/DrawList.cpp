@@ -2,6 +2,8 @@
 
 #include "engine/draw/Sprite.h"
 
+#include <cstring>
+
 namespace fk {
 namespace {
 
@@ -41,9 +43,20 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return corners;
 }
 
+/// The corners of a rectangle, listed as those of a text's letter are.
+std::array<Vec2, 4> CornersOfField(const Rect& rect) {
+    return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
+
 Color ColorAt(const CornerColors& corners, Vec2 fraction) {
     return Lerp(Lerp(corners.bottomLeft, corners.bottomRight, fraction.x),
                 Lerp(corners.topLeft, corners.topRight, fraction.x), fraction.y);
+}
+
+/// Whether two colours are the same to the bit. That is quicker to tell than whether they are equal, and enough to
+/// reuse what was worked out from one for the other.
+bool SameBits(const Color& a, const Color& b) {
+    return std::memcmp(&a, &b, sizeof(Color)) == 0;
 }
 
 bool IsOpaque(const Vertex& vertex) {
@@ -200,8 +213,16 @@ inline Vertex* DrawList::Extend(bool opaque) {
 }
 
 inline const Vertex& DrawList::ShadePlain(Color color, Color flash, bool additive) {
-    if (!lastShading || color != lastShading->color || flash != lastShading->flash || additive != lastShading->additive)
+    if (!lastShading || !SameBits(color, lastShading->color) || !SameBits(flash, lastShading->flash) ||
+        additive != lastShading->additive)
         return Reshade(color, flash, additive);
+    return lastShading->vertex;
+}
+
+inline const Vertex& DrawList::ShadePlain(Color color) {
+    if (!lastShading || !SameBits(color, lastShading->color) || !SameBits(Color::clear, lastShading->flash) ||
+        lastShading->additive)
+        return Reshade(color);
     return lastShading->vertex;
 }
 
@@ -219,6 +240,37 @@ inline void DrawList::AddQuad(const Quad& quad, bool opaque) {
         Append(quad, opaque);
     else
         AddClipped(quad, opaque);
+}
+
+inline void DrawList::AddCorners(const Vertex& plain, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+                                 bool opaque) {
+    // As in `AddQuad`, but the corners go straight into the list.
+    if (Inside(corners[0]) && Inside(corners[1]) && Inside(corners[2]) && Inside(corners[3])) {
+        // Read before anything is written, so that they need not be read again for each corner.
+        const Bytes color = plain.color;
+        const Bytes glow = plain.glow;
+        const Vec2 edge = plain.edge;
+        Vertex* quad = Extend(opaque);
+        quad[0] = {corners[0], uv[0], color, glow, edge};
+        quad[1] = {corners[1], uv[1], color, glow, edge};
+        quad[2] = {corners[2], uv[2], color, glow, edge};
+        quad[3] = {corners[3], uv[3], color, glow, edge};
+        return;
+    }
+    Quad quad{plain, plain, plain, plain};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i].position = corners[i];
+        quad[i].uv = uv[i];
+    }
+    AddClipped(quad, opaque);
+}
+
+inline void DrawList::AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local,
+                               const std::array<Vec2, 4>& uv, bool opaque) {
+    AddCorners(plain,
+               {projection.Point(local[0]), projection.Point(local[1]), projection.Point(local[2]),
+                projection.Point(local[3])},
+               uv, opaque);
 }
 
 void DrawList::Begin(float scale) {
@@ -247,7 +299,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
         if (middle == Sprite::Middle::Clear)
             return;
         const Vertex& plain = ShadePlain(brush.color, brush.flash, brush.additive);
-        AddPlain(plain, projection, CornersOf(rect), uv,
+        AddPlain(plain, projection, CornersOf(rect), CornersOf(uv),
                  middle == Sprite::Middle::Opaque && size.x * size.y * area >= leastOpaqueArea && IsOpaque(plain));
         return;
     }
@@ -269,6 +321,16 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
             if (content == Sprite::Middle::Clear)
                 continue;
             const Side& x = columnSides[i];
+            const std::array<Vec2, 4> corners{x.from + y.from + projection.origin, x.to + y.from + projection.origin,
+                                              x.to + y.to + projection.origin, x.from + y.to + projection.origin};
+            const std::array<Vec2, 4> uvCorners{Vec2(x.uvFrom, y.uvFrom), Vec2(x.uvTo, y.uvFrom), Vec2(x.uvTo, y.uvTo),
+                                                Vec2(x.uvFrom, y.uvTo)};
+            const float quadArea = (column.to - column.from) * (row.to - row.from) * size.x * size.y * area;
+            const bool solid = content == Sprite::Middle::Opaque && quadArea >= leastOpaqueArea;
+            if (!brush.gradient && !shining) {
+                AddCorners(plain, corners, uvCorners, solid && IsOpaque(plain));
+                continue;
+            }
             Quad quad{plain, plain, plain, plain};
             if (brush.gradient) {
                 const auto shade = [&](Vec2 fraction) {
@@ -277,20 +339,14 @@ void DrawList::AddSprite(const Sprite& sprite, const Projection& projection, con
                 quad = {shade({column.from, row.from}), shade({column.to, row.from}), shade({column.to, row.to}),
                         shade({column.from, row.to})};
             }
-            quad[0].position = x.from + y.from + projection.origin;
-            quad[1].position = x.to + y.from + projection.origin;
-            quad[2].position = x.to + y.to + projection.origin;
-            quad[3].position = x.from + y.to + projection.origin;
-            quad[0].uv = {x.uvFrom, y.uvFrom};
-            quad[1].uv = {x.uvTo, y.uvFrom};
-            quad[2].uv = {x.uvTo, y.uvTo};
-            quad[3].uv = {x.uvFrom, y.uvTo};
-            const float quadArea = (column.to - column.from) * (row.to - row.from) * size.x * size.y * area;
+            for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+                quad[corner].position = corners[corner];
+                quad[corner].uv = uvCorners[corner];
+            }
             if (shining)
                 AddShining(quad, projection, rect, brush);
             else
-                AddQuad(quad, content == Sprite::Middle::Opaque && quadArea >= leastOpaqueArea &&
-                                  std::ranges::all_of(quad, IsOpaque));
+                AddQuad(quad, solid && std::ranges::all_of(quad, IsOpaque));
         }
     }
 }
@@ -313,28 +369,12 @@ void DrawList::AddStamp(const Stamp& stamp, const Projection& projection, Color 
         !(projection.Area() > 0 && Overlaps(projection.Bounds(stamp.center, stamp.size))))
         return;
     const float area = projection.Area();
-    const Sprite& sprite = *stamp.sprite;
-    const Rect& uv = sprite.uv[ChooseLevel(stamp.texelArea, stamp.area * area * windowScale * windowScale)];
+    const Rect& uv = stamp.sprite->uv[ChooseLevel(stamp.texelArea, stamp.area * area * windowScale * windowScale)];
     if (stamp.middle == Sprite::Middle::Clear)
         return;
-    const Vertex& plain = ShadePlain(color, Color::clear, /*additive=*/false);
-    AddPlain(plain, projection, stamp.corners, uv,
+    const Vertex& plain = ShadePlain(color);
+    AddPlain(plain, projection, stamp.corners, CornersOf(uv),
              stamp.middle == Sprite::Middle::Opaque && stamp.area * area >= leastOpaqueArea && IsOpaque(plain));
-}
-
-void DrawList::AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local,
-                        const Rect& uv, bool opaque) {
-    const Vec2 uvSize = uv.Size();
-    Quad quad{plain, plain, plain, plain};
-    quad[0].position = projection.Point(local[0]);
-    quad[1].position = projection.Point(local[1]);
-    quad[2].position = projection.Point(local[2]);
-    quad[3].position = projection.Point(local[3]);
-    quad[0].uv = uv.min + uvSize * cornerFractions[0];
-    quad[1].uv = uv.min + uvSize * cornerFractions[1];
-    quad[2].uv = uv.min + uvSize * cornerFractions[2];
-    quad[3].uv = uv.min + uvSize * cornerFractions[3];
-    AddQuad(quad, opaque);
 }
 
 const Vertex& DrawList::Reshade(Color color, Color flash, bool additive) {
@@ -342,17 +382,21 @@ const Vertex& DrawList::Reshade(Color color, Color flash, bool additive) {
     return lastShading->vertex;
 }
 
+// What `Shade` gives with no flash, which leaves the weight of the colour at its alpha.
+const Vertex& DrawList::Reshade(Color color) {
+    const float alpha = Clamp01(color.a);
+    lastShading = {
+        color, Color::clear, /*additive=*/false, {.color = Premultiply(color, alpha, alpha), .edge = {1, 0}}};
+    return lastShading->vertex;
+}
+
 void DrawList::AddField(const Projection& projection, const Rect& rect, const Rect& uv, Color color, Vec2 edge) {
-    if (!lastInk || color != lastInk->color) {
+    if (!lastInk || !SameBits(color, lastInk->color)) {
         const float alpha = Clamp01(color.a);
         lastInk = {color, Premultiply(color, alpha, alpha)};
     }
-    const Bytes bytes = lastInk->bytes;
-    AddQuad({{{projection.Point(rect.min), uv.min, bytes, {}, edge},
-              {projection.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, bytes, {}, edge},
-              {projection.Point(rect.max), uv.max, bytes, {}, edge},
-              {projection.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, bytes, {}, edge}}},
-            /*opaque=*/false);
+    AddPlain({.color = lastInk->bytes, .edge = edge}, projection, CornersOfField(rect), CornersOfField(uv),
+             /*opaque=*/false);
 }
 
 // The band is cut out of the quad and lit through its vertices, so the shader need know nothing of it.

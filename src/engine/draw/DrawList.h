@@ -141,10 +141,16 @@ private:
 
     /// A sprite's vertex in one colour, yet to be placed.
     inline const Vertex& ShadePlain(Color color, Color flash, bool additive);
+    /// The same with no flash, as for the particles of an effect.
+    inline const Vertex& ShadePlain(Color color);
     const Vertex& Reshade(Color color, Color flash, bool additive);
-    /// A whole sprite in one colour, from its local corners.
-    void AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local, const Rect& uv,
-                  bool opaque);
+    const Vertex& Reshade(Color color);
+    /// A quad in one colour, from its corners on the screen and in the texture.
+    inline void AddCorners(const Vertex& plain, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+                           bool opaque);
+    /// The same from its local corners.
+    inline void AddPlain(const Vertex& plain, const Projection& projection, const std::array<Vec2, 4>& local,
+                         const std::array<Vec2, 4>& uv, bool opaque);
     void AddShining(const Quad& quad, const Projection& projection, const Rect& rect, const Brush& brush);
     inline void AddQuad(const Quad& quad, bool opaque);
     /// A quad that may reach out of the clip.

@@ -154,6 +154,11 @@ TEST(DrawListTest, AStampPaintsWhatAPlainBrushWould) {
                     right, {-right.y, right.x}, {dice.Range(-500.0f, 1600.0f), dice.Range(-500.0f, 2900.0f)}};
                 const Color color{dice.Value(), dice.Range(0.0f, 1.5f), dice.Value(),
                                   sometimesNothing(dice.Range(-0.2f, 1.2f))};
+                // A flash in the same colour just before must not lend a particle its shading.
+                if (particle % 5 == 0)
+                    for (DrawList* list : {&bySprite, &byStamp})
+                        list->AddSprite(sprite, projection, rect,
+                                        {.color = color, .flash = Color::white.WithAlpha(0.5f), .borderScale = 0});
                 bySprite.AddSprite(sprite, projection, rect, {.color = color, .borderScale = 0});
                 byStamp.AddStamp(stamp, projection, color);
             }
