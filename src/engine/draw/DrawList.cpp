@@ -59,6 +59,25 @@ bool SameBits(const Color& a, const Color& b) {
     return std::memcmp(&a, &b, sizeof(Color)) == 0;
 }
 
+/// Four numbers that the machine can compare at once, and the outcomes: all bits set where a comparison holds.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneTruths = std::int32_t __attribute__((vector_size(16)));
+
+/// Whether all four corners lie inside the rectangle, edges included. The tests are those of one corner at a time, two
+/// corners to a comparison, so a corner that is not a number is never inside.
+bool AllInside(const std::array<Vec2, 4>& corners, const Rect& rect) {
+    Lanes firstTwo;
+    Lanes lastTwo;
+    std::memcpy(&firstTwo, &corners[0], sizeof(Lanes));
+    std::memcpy(&lastTwo, &corners[2], sizeof(Lanes));
+    const Lanes low{rect.min.x, rect.min.y, rect.min.x, rect.min.y};
+    const Lanes high{rect.max.x, rect.max.y, rect.max.x, rect.max.y};
+    const LaneTruths inside = (firstTwo >= low) & (firstTwo <= high) & (lastTwo >= low) & (lastTwo <= high);
+    std::array<std::uint64_t, 2> halves;
+    std::memcpy(halves.data(), &inside, sizeof(halves));
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
 bool IsOpaque(const Vertex& vertex) {
     return vertex.color[3] == 255 && vertex.glow == Bytes{};
 }
@@ -245,7 +264,7 @@ inline void DrawList::AddQuad(const Quad& quad, bool opaque) {
 inline void DrawList::AddCorners(const Vertex& plain, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                                  bool opaque) {
     // As in `AddQuad`, but the corners go straight into the list.
-    if (Inside(corners[0]) && Inside(corners[1]) && Inside(corners[2]) && Inside(corners[3])) {
+    if (AllInside(corners, clip)) {
         // Read before anything is written, so that they need not be read again for each corner.
         const Bytes color = plain.color;
         const Bytes glow = plain.glow;

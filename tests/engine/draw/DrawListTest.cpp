@@ -66,6 +66,28 @@ TEST(DrawListTest, ClippingCutsATurnedSpriteWithoutSlidingItsPicture) {
         EXPECT_LT(glm::distance(diamond.Point(vertex.uv * 100.0f), vertex.position), 0.01f);
 }
 
+TEST(DrawListTest, OnlyAQuadWhollyInsideTheClipGoesInUncut) {
+    // A sprite 10 pixels square that touches each edge of the clip from inside, and then reaches half a pixel past it.
+    const Rect clip{{100, 200}, {300, 500}};
+    const struct {
+        Vec2 corner;
+        float area;
+    } cases[] = {
+        {{100, 300}, 100}, {{99.5f, 300}, 95},  {{290, 300}, 100}, {{290.5f, 300}, 95},
+        {{200, 200}, 100}, {{200, 199.5f}, 95}, {{200, 490}, 100}, {{200, 490.5f}, 95},
+    };
+    for (const auto& [corner, area] : cases) {
+        DrawList list;
+        list.SetClip(clip);
+        list.AddSprite(TestSprite(), {}, {corner, corner + Vec2(10)});
+        EXPECT_NEAR(CoveredArea(list), area, 1e-3f) << corner.x << ", " << corner.y;
+        for (const DrawList::Vertex& vertex : list.Vertices())
+            EXPECT_TRUE(vertex.position.x >= clip.min.x && vertex.position.y >= clip.min.y &&
+                        vertex.position.x <= clip.max.x && vertex.position.y <= clip.max.y)
+                << corner.x << ", " << corner.y;
+    }
+}
+
 TEST(DrawListTest, AShineLightsABandAndCoversEachPixelOnce) {
     DrawList list;
     list.AddSprite(TestSprite(30), {}, {{100, 100}, {700, 220}}, {.shine = 0.5f});
