@@ -13,13 +13,35 @@ using Bytes = DrawList::Bytes;
 /// Skipping the blend pays for a draw call of its own from this many logical pixels on.
 constexpr float leastOpaqueArea = screenSize.x * screenSize.y / 12;
 
+/// Four numbers that the machine can work on at once, and whole numbers the same: all bits set where a comparison
+/// holds.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneTruths = std::int32_t __attribute__((vector_size(16)));
+
 inline std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::min(std::max(channel, 0.0f), 1.0f) * 255 + 0.5f);
 }
 
+/// `ToByte` of each, four at once, by the same steps.
+inline Bytes ToBytes(Lanes channels) {
+    const Lanes zero{};
+    const Lanes one = zero + 1;
+    channels = channels < zero ? zero : channels;
+    channels = one < channels ? one : channels;
+    using LaneBytes = std::uint8_t __attribute__((vector_size(4)));
+    const LaneBytes bytes =
+        __builtin_convertvector(__builtin_convertvector(channels * 255 + 0.5f, LaneTruths), LaneBytes);
+    Bytes result;
+    std::memcpy(result.data(), &bytes, sizeof(result));
+    return result;
+}
+
 inline Bytes Premultiply(Color color, float weight, float alpha) {
-    return {ToByte(std::min(color.r, 1.0f) * weight), ToByte(std::min(color.g, 1.0f) * weight),
-            ToByte(std::min(color.b, 1.0f) * weight), ToByte(alpha)};
+    const Lanes one = Lanes{} + 1;
+    Lanes channels{color.r, color.g, color.b, 0};
+    channels = (one < channels ? one : channels) * weight;
+    channels[3] = alpha;
+    return ToBytes(channels);
 }
 
 /// A sprite's vertex in that colour, yet to be placed.
@@ -58,10 +80,6 @@ Color ColorAt(const CornerColors& corners, Vec2 fraction) {
 bool SameBits(const Color& a, const Color& b) {
     return std::memcmp(&a, &b, sizeof(Color)) == 0;
 }
-
-/// Four numbers that the machine can compare at once, and the outcomes: all bits set where a comparison holds.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneTruths = std::int32_t __attribute__((vector_size(16)));
 
 /// Whether all four corners lie inside the rectangle, edges included. The tests are those of one corner at a time, two
 /// corners to a comparison, so a corner that is not a number is never inside.

@@ -149,6 +149,24 @@ TEST(DrawListTest, SpritesInARowTakeTheirOwnColours) {
     }
 }
 
+TEST(DrawListTest, ColoursAreClampedWeighedByTheirAlphaAndRounded) {
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::min(std::max(channel, 0.0f), 1.0f) * 255 + 0.5f);
+    };
+    Random dice(3);
+    DrawList list;
+    for (int i = 0; i < 300; ++i) {
+        // Some channels lie out of range, and some halfway between two bytes.
+        const Color color{dice.Range(-0.2f, 1.2f), (static_cast<float>(dice.Range(0, 255)) + 0.5f) / 255, dice.Value(),
+                          dice.Range(0.01f, 1.1f)};
+        list.AddSprite(TestSprite(), {}, {Vec2(0), Vec2(10)}, {.color = color});
+        const float alpha = std::min(color.a, 1.0f);
+        const DrawList::Bytes expected{byte(std::min(color.r, 1.0f) * alpha), byte(std::min(color.g, 1.0f) * alpha),
+                                       byte(std::min(color.b, 1.0f) * alpha), byte(alpha)};
+        EXPECT_EQ(list.Vertices().back().color, expected) << i;
+    }
+}
+
 TEST(DrawListTest, AStampPaintsWhatAPlainBrushWould) {
     const std::array sprites{TestSprite(), TestSprite(0, Sprite::Middle::Opaque), TestSprite(0, Sprite::Middle::Clear),
                              TestSprite(30, Sprite::Middle::Opaque)};
