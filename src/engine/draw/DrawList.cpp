@@ -240,11 +240,9 @@ private:
 } // namespace
 
 inline Vertex* DrawList::Extend(bool opaque) {
-    if (batches.empty() || batches.back().opaque != opaque || batches.back().quadCount == maxBatchQuads)
-        StartBatch(opaque);
+    if (vertexCount == roomEnd || opaque != roomOpaque)
+        MakeRoom(opaque);
     ++batches.back().quadCount;
-    if (vertexCount + 4 > vertices.size())
-        Grow();
     vertexCount += 4;
     return vertices.data() + vertexCount - 4;
 }
@@ -312,6 +310,7 @@ inline void DrawList::AddPlain(const Vertex& plain, const Projection& projection
 
 void DrawList::Begin(float scale) {
     vertexCount = 0;
+    roomEnd = 0;
     batches.clear();
     clip = {Vec2(0), screenSize};
     windowScale = scale;
@@ -482,12 +481,13 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, bool opaque) {
         Append({fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, fan.size() - 1)]}, opaque);
 }
 
-void DrawList::StartBatch(bool opaque) {
-    batches.push_back({.firstVertex = vertexCount, .opaque = opaque});
-}
-
-void DrawList::Grow() {
-    vertices.resize(std::max<std::size_t>(2 * vertices.size(), 4096));
+void DrawList::MakeRoom(bool opaque) {
+    if (batches.empty() || batches.back().opaque != opaque || batches.back().quadCount == maxBatchQuads)
+        batches.push_back({.firstVertex = vertexCount, .opaque = opaque});
+    if (vertexCount + 4 > vertices.size())
+        vertices.resize(std::max<std::size_t>(2 * vertices.size(), 4096));
+    roomOpaque = opaque;
+    roomEnd = std::min(batches.back().firstVertex + 4 * maxBatchQuads, vertices.size());
 }
 
 } // namespace fk

@@ -166,14 +166,18 @@ private:
     inline void Append(const Quad& quad, bool opaque);
     /// Room for the four corners of one more quad, at the end of a batch for it.
     inline Vertex* Extend(bool opaque);
-    // Kept out of line, as they are seldom needed.
-    void StartBatch(bool opaque);
-    void Grow();
+    /// Starts a batch or finds more room for vertices, as the next quad needs. Kept out of line, as it is seldom
+    /// needed.
+    void MakeRoom(bool opaque);
 
     /// Only the first `vertexCount` are this frame's; the rest is room kept from earlier frames.
     std::vector<Vertex> vertices;
     std::size_t vertexCount = 0;
     std::vector<Batch> batches;
+    /// Quads of this kind go into the last batch until the vertices reach this count, where it is full or the room
+    /// kept for vertices ends.
+    bool roomOpaque = false;
+    std::size_t roomEnd = 0;
     Rect clip{Vec2(0), screenSize};
     float windowScale = 1;
 

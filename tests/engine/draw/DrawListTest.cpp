@@ -125,6 +125,37 @@ TEST(DrawListTest, OnlyLargeSolidQuadsSkipBlending) {
     EXPECT_EQ(list.Batches()[1].quadCount, 4u);
 }
 
+TEST(DrawListTest, ABatchEndsWhenFullOrWhenTheKindOfQuadChanges) {
+    const Sprite solid = TestSprite(0, Sprite::Middle::Opaque);
+    const std::size_t many = DrawList::maxBatchQuads + 5;
+    const auto place = [](std::size_t quad) { return Vec2(static_cast<float>(quad % 1000)); };
+    DrawList list;
+    // The second frame reuses the room that the first grew.
+    for (int frame = 0; frame < 2; ++frame) {
+        list.Begin(1);
+        for (std::size_t quad = 0; quad < many; ++quad)
+            list.AddSprite(solid, {}, {place(quad), place(quad) + 1.0f});
+        list.AddSprite(solid, {}, {Vec2(0), screenSize});
+        list.AddSprite(solid, {}, {Vec2(0), screenSize}, {.additive = true});
+
+        const std::array<std::pair<std::size_t, bool>, 4> expected{
+            {{DrawList::maxBatchQuads, false}, {5, false}, {1, true}, {1, false}}};
+        ASSERT_EQ(list.Batches().size(), expected.size());
+        std::size_t firstVertex = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(list.Batches()[i].firstVertex, firstVertex);
+            EXPECT_EQ(list.Batches()[i].quadCount, expected[i].first);
+            EXPECT_EQ(list.Batches()[i].opaque, expected[i].second);
+            firstVertex += 4 * expected[i].first;
+        }
+        ASSERT_EQ(list.Vertices().size(), firstVertex);
+        std::size_t misplaced = 0;
+        for (std::size_t quad = 0; quad < many; ++quad)
+            misplaced += list.Vertices()[4 * quad].position != place(quad);
+        EXPECT_EQ(misplaced, 0u);
+    }
+}
+
 TEST(DrawListTest, SpritesInARowTakeTheirOwnColours) {
     using Bytes = DrawList::Bytes;
     struct Case {
