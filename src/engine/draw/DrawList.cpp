@@ -65,8 +65,9 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return corners;
 }
 
-/// The corners of a rectangle, listed as those of a text's letter are.
-std::array<Vec2, 4> CornersOfField(const Rect& rect) {
+/// The same corners, taken from the edges themselves: adding the size to the lower left, as `CornersOf` does, may land
+/// a hair off the upper and right edges, where a letter has always been placed.
+std::array<Vec2, 4> EdgeCorners(const Rect& rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }
 
@@ -431,7 +432,7 @@ void DrawList::AddField(const Projection& projection, const Rect& rect, const Re
         const float alpha = Clamp01(color.a);
         lastInk = {color, Premultiply(color, alpha, alpha)};
     }
-    AddPlain({.color = lastInk->bytes, .edge = edge}, projection, CornersOfField(rect), CornersOfField(uv),
+    AddPlain({.color = lastInk->bytes, .edge = edge}, projection, EdgeCorners(rect), EdgeCorners(uv),
              /*opaque=*/false);
 }
 
