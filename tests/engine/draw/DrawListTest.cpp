@@ -5,6 +5,7 @@
 #include "support/fixtures/EngineTest.h"
 
 #include <cstring>
+#include <limits>
 #include <set>
 
 namespace fk {
@@ -86,6 +87,12 @@ TEST(DrawListTest, OnlyAQuadWhollyInsideTheClipGoesInUncut) {
                         vertex.position.x <= clip.max.x && vertex.position.y <= clip.max.y)
                 << corner.x << ", " << corner.y;
     }
+    // A corner that is not a number is inside no clip, so such a letter goes the careful way, which leaves it out.
+    DrawList list;
+    list.SetClip(clip);
+    list.AddField({}, {{std::numeric_limits<float>::quiet_NaN(), 300}, {210, 310}}, {Vec2(0), Vec2(1)}, Color::white,
+                  {1, 0});
+    EXPECT_TRUE(list.Vertices().empty());
 }
 
 TEST(DrawListTest, AShineLightsABandAndCoversEachPixelOnce) {
