@@ -72,24 +72,29 @@ BattleManager::UnitList BattleManager::GetAllTargetableActorsInFaction(Faction f
 }
 
 bool BattleManager::CanBeAimedAt(const BattleActor& unit, bool ignoreIfFlying) const {
+    return CanBeAimedAt(unit, unit.transform(), ignoreIfFlying);
+}
+
+bool BattleManager::CanBeAimedAt(const BattleActor& unit, const Transform& place, bool ignoreIfFlying) const {
     return unit.Targetable() && !unit.data->onFloor && (unit.hitByAOE() || !ignoreIfFlying) &&
-           CheckIfPosIsOnField(unit.transform().Position());
+           CheckIfPosIsOnField(place.Position());
 }
 
 Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying,
                                                                    const UnitGrid* grid) const {
     const UnitList& side = GetAllActorsInFaction(faction);
+    const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
     if (grid) {
-        const int found = grid->Closest(from, [&](int index) { return CanBeAimedAt(*side[index], ignoreIfFlying); });
+        const int found = grid->Closest(
+            from, [&](int index) { return CanBeAimedAt(*side[index], *places[index].place, ignoreIfFlying); });
         return found < 0 ? nullptr : side[found];
     }
     // Only a unit closer than all before it is itself looked at.
-    const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
     Ref<BattleActor> closest;
     float least = std::numeric_limits<float>::infinity();
     for (std::size_t index = 0; index < side.size(); ++index) {
         const float distance = SquaredDistance(places[index].place->Position(), from);
-        if (distance < least && CanBeAimedAt(*side[index], ignoreIfFlying)) {
+        if (distance < least && CanBeAimedAt(*side[index], *places[index].place, ignoreIfFlying)) {
             closest = side[index];
             least = distance;
         }
@@ -100,9 +105,12 @@ Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Fa
 Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction faction, bool ignoreIfFlying,
                                                                   bool ignoreBoss) const {
     candidates.clear();
-    for (const Ref<BattleActor>& unit : GetAllActorsInFaction(faction))
-        if (CanBeAimedAt(*unit, ignoreIfFlying) && !(ignoreBoss && unit->data->isBoss))
-            candidates.push_back(unit);
+    const UnitList& side = GetAllActorsInFaction(faction);
+    const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
+    for (std::size_t index = 0; index < side.size(); ++index)
+        if (CanBeAimedAt(*side[index], *places[index].place, ignoreIfFlying) &&
+            !(ignoreBoss && side[index]->data->isBoss))
+            candidates.push_back(side[index]);
     return candidates.empty() ? nullptr : dice.Pick(candidates);
 }
 

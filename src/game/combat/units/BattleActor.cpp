@@ -117,11 +117,11 @@ void BattleActor::LateUpdate() {
 
 void BattleActor::UpdateScreenStatus() {
     constexpr Rect screen{Vec2(0), screenSize};
-    const Camera& camera = *R::get->mainCamera;
+    // Worked out once for both ends.
+    const Projection view = R::get->mainCamera->View();
     const Rect bounds = sprite->Bounds();
     const float x = bounds.Center().x;
-    isFullyOnScreen = screen.Contains(camera.WorldToScreenPoint({x, bounds.min.y, 0})) &&
-                      screen.Contains(camera.WorldToScreenPoint({x, bounds.max.y, 0}));
+    isFullyOnScreen = screen.Contains(view.Point({x, bounds.min.y})) && screen.Contains(view.Point({x, bounds.max.y}));
 }
 
 Routine BattleActor::RefreshTarget() {
