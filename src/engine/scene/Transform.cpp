@@ -124,9 +124,9 @@ void Transform::WakeSubtree() {
     sleepers = 0;
     if (sleeper)
         std::exchange(sleeper, nullptr)->OnPlaceChanged();
-    for (Transform* child : children)
-        if (child->sleepers > 0)
-            child->WakeSubtree();
+    for (const auto& child : owner->Children())
+        if (child->transform().sleepers > 0)
+            child->transform().WakeSubtree();
 }
 
 void Transform::Attach(Transform& newParent, bool keepWorld) {

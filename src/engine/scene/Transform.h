@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace fk {
 
@@ -114,8 +113,6 @@ private:
     Component* sleeper = nullptr;
     /// The sleepers here and below, so that a change need only walk down to the transforms that hold one.
     int sleepers = 0;
-    /// The transforms of the object's children, in their order.
-    std::vector<Transform*> children;
     Vec3 localPosition{0};
     Quat localRotation = noRotation;
     Vec3 localScale{1};
