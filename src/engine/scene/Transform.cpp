@@ -136,9 +136,14 @@ void Transform::Attach(Transform& newParent, bool keepWorld) {
         localRotation = glm::conjugate(newParent.Rotation()) * kept.rotation;
         localScale = Unscale(kept.scale, newParent.WorldScale());
     }
-    // While the old parent is still above, as it counts the sleepers that wake.
-    Changed();
+    // The sleepers here and below wake under the new parent, where they may look, so their count moves over first.
+    if (sleepers > 0) {
+        if (parent)
+            parent->AddSleepers(-sleepers);
+        newParent.AddSleepers(sleepers);
+    }
     parent = &newParent;
+    Changed();
     OnAttached(keepWorld);
 }
 

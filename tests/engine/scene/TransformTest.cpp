@@ -12,12 +12,6 @@ namespace {
 
 using Transforms = EngineTest;
 
-/// Counts how often the place it waits on changes.
-struct Sleeper final : Component {
-    int wakes = 0;
-    void OnPlaceChanged() override { ++wakes; }
-};
-
 struct Placement {
     glm::mat4 matrix{1};
     Quat rotation = noRotation;
@@ -45,6 +39,15 @@ void ExpectFresh(const Transform& transform) {
     EXPECT_THAT(transform.Rotation() * Vec3(1, 2, 3), IsNear(expected.rotation * Vec3(1, 2, 3)));
     EXPECT_THAT(transform.WorldScale(), IsNear(expected.scale));
 }
+
+/// Counts how often the place it waits on changes, and looks where it has gone, as a waking component may.
+struct Sleeper final : Component {
+    int wakes = 0;
+    void OnPlaceChanged() override {
+        ++wakes;
+        ExpectFresh(transform());
+    }
+};
 
 bool IsAtOrBelow(const Transform& transform, const Transform& top) {
     for (const Transform* each = &transform; each; each = each->Parent())
