@@ -113,17 +113,17 @@ void Transform::AddSleepers(int count) {
 void Transform::Changed() {
     refreshedAt = 0;
     ++changes;
-    if (sleepers == 0)
-        return;
-    if (parent)
-        parent->AddSleepers(-sleepers);
-    WakeSubtree();
+    if (sleepers > 0)
+        WakeSubtree();
 }
 
+// Each leaves the counts before it hears, so that they are right whatever waits it starts or calls off then.
 void Transform::WakeSubtree() {
-    sleepers = 0;
-    if (sleeper)
-        std::exchange(sleeper, nullptr)->OnPlaceChanged();
+    if (sleeper) {
+        Component& waking = *std::exchange(sleeper, nullptr);
+        AddSleepers(-1);
+        waking.OnPlaceChanged();
+    }
     for (const auto& child : owner->Children())
         if (child->transform().sleepers > 0)
             child->transform().WakeSubtree();

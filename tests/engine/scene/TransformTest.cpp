@@ -43,9 +43,13 @@ void ExpectFresh(const Transform& transform) {
 /// Counts how often the place it waits on changes, and looks where it has gone, as a waking component may.
 struct Sleeper final : Component {
     int wakes = 0;
+    /// Another whose wait this one calls off when it wakes.
+    Sleeper* callsOff = nullptr;
     void OnPlaceChanged() override {
         ++wakes;
         ExpectFresh(transform());
+        if (callsOff)
+            callsOff->transform().CancelWake(*callsOff);
     }
 };
 
@@ -118,6 +122,23 @@ TEST_F(Transforms, WhatIsReadAndWhoWakesFollowEveryChangeAboveThem) {
     }
     for (const GameObject* object : objects)
         ExpectFresh(object->transform());
+}
+
+// The wait is called off before the walk down from the carrier reaches it, and a later one must still be heard.
+TEST_F(Transforms, AWaitCalledOffByAnotherThatWakesLeavesTheNextToWake) {
+    GameObject& carrier = Root().CreateChild("carrier");
+    auto& first = carrier.CreateChild("first").AddComponent<Sleeper>();
+    auto& second = carrier.CreateChild("second").AddComponent<Sleeper>();
+    first.callsOff = &second;
+    first.transform().WakeOnMove(first);
+    second.transform().WakeOnMove(second);
+    carrier.transform().SetLocalY(1);
+    EXPECT_EQ(second.wakes, 0);
+
+    second.transform().WakeOnMove(second);
+    carrier.transform().SetLocalY(2);
+    EXPECT_EQ(first.wakes, 1);
+    EXPECT_EQ(second.wakes, 1);
 }
 
 TEST_F(Transforms, AChildFollowsItsParentAndStaysPutWhenDetached) {
