@@ -108,7 +108,7 @@ private:
     /// The count of changes when the world placement was last checked against the chain above.
     mutable std::uint64_t checkedAt = 0;
     /// The count of changes when the world placement was worked out, so that the children can tell whether theirs
-    /// came from it; 0 once the local values change.
+    /// came from it; 0 once the local values or the parent change.
     mutable std::uint64_t refreshedAt = 0;
     Component* sleeper = nullptr;
     /// The sleepers here and below, so that a change need only walk down to the transforms that hold one.
