@@ -62,7 +62,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 point) const {
     return Unscale(glm::conjugate(localRotation) * offset, localScale);
 }
 
-// A placement worked out before its parent's last was, or before its own local values changed, is out of date.
+// A placement is out of date if worked out before its parent's last was, or before its local values or parent changed.
 void Transform::CheckChain() const {
     if (parent) {
         parent->World();
