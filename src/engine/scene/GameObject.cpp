@@ -77,7 +77,6 @@ void GameObject::SetAsLastSibling() {
 }
 
 GameObject& GameObject::TakeIn(std::unique_ptr<GameObject> child) {
-    placement->children.push_back(child->placement.get());
     return *children.emplace_back(std::move(child));
 }
 
@@ -85,7 +84,6 @@ std::unique_ptr<GameObject> GameObject::TakeFromParent() {
     const int index = SiblingIndex();
     std::unique_ptr<GameObject> self = std::move(parent->children[index]);
     parent->children.erase(parent->children.begin() + index);
-    parent->placement->children.erase(parent->placement->children.begin() + index);
     return self;
 }
 
@@ -158,7 +156,6 @@ void GameObject::DeleteInOrder(const std::vector<Ref<GameObject>>& doomed) {
             continue;
         }
         const std::size_t place = std::ranges::lower_bound(leaving, Leaving{&parent, object})->place;
-        parent.placement->children[place] = nullptr;
         parent.children[place].reset();
     }
 
@@ -167,11 +164,8 @@ void GameObject::DeleteInOrder(const std::vector<Ref<GameObject>>& doomed) {
         const auto last =
             std::find_if(first, leaving.end(), [&](const Leaving& each) { return each.parent != &parent; });
         const std::size_t gap = std::ranges::min(std::ranges::subrange(first, last), {}, &Leaving::place).place;
-        const auto close = [gap](auto& list) {
-            list.erase(std::remove(list.begin() + gap, list.end(), nullptr), list.end());
-        };
-        close(parent.children);
-        close(parent.placement->children);
+        parent.children.erase(std::remove(parent.children.begin() + gap, parent.children.end(), nullptr),
+                              parent.children.end());
         first = last;
     }
 }

@@ -113,7 +113,7 @@ private:
 
     GameObject& Adopt(std::string childName, std::unique_ptr<Transform> transform);
     Component& Add(std::unique_ptr<Component> component);
-    /// Adds a child at the end, in both its list and its transform's.
+    /// Adds a child at the end of the list.
     GameObject& TakeIn(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> TakeFromParent();
     /// Deletes the living ones of these, which have heard of their end, and takes them from their parents.

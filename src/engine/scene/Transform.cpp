@@ -24,21 +24,21 @@ void Transform::Place(Vec3 position) {
     if (position == localPosition)
         return;
     localPosition = position;
-    MarkStale();
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
     if (rotation == localRotation)
         return;
     localRotation = rotation;
-    MarkStale();
+    Changed();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
     if (scale == localScale)
         return;
     localScale = scale;
-    MarkStale();
+    Changed();
 }
 
 void Transform::ResetLocal() {
@@ -62,11 +62,19 @@ Vec3 Transform::InverseTransformPoint(Vec3 point) const {
     return Unscale(glm::conjugate(localRotation) * offset, localScale);
 }
 
+// A placement is out of date if worked out before its parent's last was, or before its local values or parent changed.
+void Transform::CheckChain() const {
+    if (parent) {
+        parent->World();
+        if (refreshedAt == 0 || parent->refreshedAt > refreshedAt)
+            Refresh();
+    }
+    checkedAt = changes;
+}
+
 void Transform::Refresh() const {
-    stale = false;
-    if (!parent)
-        return;
-    const WorldPlacement& above = parent->World();
+    refreshedAt = changes;
+    const WorldPlacement& above = parent->world;
     const Affine& frame = above.matrix;
     if (localRotation == noRotation) {
         world.matrix = {frame.x * localScale.x, frame.y * localScale.y, frame.z * localScale.z,
@@ -82,23 +90,43 @@ void Transform::Refresh() const {
 }
 
 bool Transform::WakeOnMove(Component& waiting) {
-    if (sleeper && sleeper != &waiting)
-        return false;
-    // Only a change to a fresh placement reaches here, so it must be fresh to begin with.
-    World();
+    if (sleeper)
+        return sleeper == &waiting;
     sleeper = &waiting;
+    AddSleepers(1);
     return true;
 }
 
-// Everything under a stale transform is stale too, so the walk ends at the first one.
-void Transform::MarkStale() {
-    if (stale)
+void Transform::CancelWake(const Component& waiting) {
+    if (sleeper != &waiting)
         return;
-    stale = true;
-    if (sleeper)
-        std::exchange(sleeper, nullptr)->OnPlaceChanged();
-    for (Transform* child : children)
-        child->MarkStale();
+    sleeper = nullptr;
+    AddSleepers(-1);
+}
+
+void Transform::AddSleepers(int count) {
+    for (Transform* each = this; each; each = each->parent)
+        each->sleepers += count;
+}
+
+// The children find out on their next read; only the sleepers are told now.
+void Transform::Changed() {
+    refreshedAt = 0;
+    ++changes;
+    if (sleepers > 0)
+        WakeSubtree();
+}
+
+// Each leaves the counts before it hears, so that they are right whatever waits it starts or calls off then.
+void Transform::WakeSubtree() {
+    if (sleeper) {
+        Component& waking = *std::exchange(sleeper, nullptr);
+        AddSleepers(-1);
+        waking.OnPlaceChanged();
+    }
+    for (const auto& child : owner->Children())
+        if (child->transform().sleepers > 0)
+            child->transform().WakeSubtree();
 }
 
 void Transform::Attach(Transform& newParent, bool keepWorld) {
@@ -108,8 +136,14 @@ void Transform::Attach(Transform& newParent, bool keepWorld) {
         localRotation = glm::conjugate(newParent.Rotation()) * kept.rotation;
         localScale = Unscale(kept.scale, newParent.WorldScale());
     }
+    // The sleepers here and below wake under the new parent, where they may look, so their count moves over first.
+    if (sleepers > 0) {
+        if (parent)
+            parent->AddSleepers(-sleepers);
+        newParent.AddSleepers(sleepers);
+    }
     parent = &newParent;
-    MarkStale();
+    Changed();
     OnAttached(keepWorld);
 }
 

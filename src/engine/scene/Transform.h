@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
-#include <vector>
+#include <cstdint>
 
 namespace fk {
 
@@ -66,10 +66,7 @@ public:
     /// Lets a component of this object sleep while it stands still: its `OnPlaceChanged` runs once, when the world
     /// placement next changes. One may wait at a time; false when another already does.
     bool WakeOnMove(Component& sleeper);
-    void CancelWake(const Component& waiting) {
-        if (sleeper == &waiting)
-            sleeper = nullptr;
-    }
+    void CancelWake(const Component& waiting);
 
 protected:
     /// The local position was set from outside.
@@ -89,23 +86,33 @@ private:
     };
 
     const WorldPlacement& World() const {
-        if (stale)
-            Refresh();
+        if (checkedAt != changes)
+            CheckChain();
         return world;
     }
 
+    void CheckChain() const;
     void Refresh() const;
-    void MarkStale();
+    /// The local values or the parent have changed.
+    void Changed();
+    void WakeSubtree();
+    void AddSleepers(int count);
     void Attach(Transform& newParent, bool keepWorld);
+
+    /// How many placements have changed so far. A read with none since the last lets the chain above be.
+    static inline std::uint64_t changes = 1;
 
     GameObject* owner = nullptr;
     Transform* parent = nullptr;
-    // What marking a subtree stale reads sits together, in the first cache line of each transform.
+    // What checking the chain above reads sits together, in the first cache line of each transform.
+    /// The count of changes when the world placement was last checked against the chain above.
+    mutable std::uint64_t checkedAt = 0;
+    /// The count of changes when the world placement was worked out, so that the children can tell whether theirs
+    /// came from it; 0 once the local values or the parent change.
+    mutable std::uint64_t refreshedAt = 0;
     Component* sleeper = nullptr;
-    mutable bool stale = true;
-    /// The transforms of the object's children, in their order. A unit that turns marks its whole subtree stale,
-    /// and this walk need not touch the children's objects.
-    std::vector<Transform*> children;
+    /// The sleepers here and below, so that a change need only walk down to the transforms that hold one.
+    int sleepers = 0;
     Vec3 localPosition{0};
     Quat localRotation = noRotation;
     Vec3 localScale{1};
