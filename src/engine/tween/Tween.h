@@ -12,7 +12,7 @@ namespace fk {
 
 struct TweenState;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 
 /// The name under which tweens are killed: a word, and for tweens that belong to one object, its instance id.
 struct TweenId {

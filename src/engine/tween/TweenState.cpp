@@ -13,7 +13,8 @@ double TweenState::Length() const {
 }
 
 void TweenState::Seek(double time, Callbacks callbacks) {
-    if (begin)
+    // Only a tween that has not begun has no step, and so the begin, further out, is read but once.
+    if (!step && begin)
         step = std::exchange(begin, nullptr)();
 
     const bool finished = time >= Length() || duration <= 0;

@@ -26,32 +26,33 @@ struct TweenState : Object {
     /// Shows the moment `time` seconds after the delay.
     void Seek(double time, Callbacks callbacks);
 
-    // What the update reads of a playing tween comes first, in as few cache lines as it will go: a crowd plays
-    // thousands at once.
+    // What the update reads of every tween, in the first cache line: a crowd plays thousands at once, and a tween that
+    // waits out its delay costs no more than that.
     Ref<const Object> target;
     double elapsed = 0;
+    float duration = 0;
+    float delay = 0;
+    int loops = 1;
+    /// Where it stood in the player's list when the update last passed it.
+    std::uint32_t place = 0;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
     bool inSequence = false;
     bool paused = false;
     bool finishing = false;
     bool ended = false;
     bool unscaled = false;
-    float duration = 0;
-    float delay = 0;
-    Ease ease = Ease::OutQuad;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    /// Where it stood in the player's list when the update last passed it.
-    std::uint32_t place = 0;
 
 private:
+    // What showing a moment reads, in the second.
     int loop = 0;
     float shownShare = 0;
     tween::Step step;
 
 public:
-    std::function<tween::Step()> begin;
     /// In order of their start.
     std::vector<Part> parts;
+    std::function<tween::Step()> begin;
     Tween::Callback onComplete;
     float lastAppendedAt = 0;
 

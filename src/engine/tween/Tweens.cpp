@@ -30,8 +30,9 @@ constexpr int yAxis = 1;
 /// Drives a channel along `path(start value, progress)`.
 template <class Path>
 Tween Follow(Transform& target, const Channel& channel, float duration, Path path) {
-    return Create(target, duration, [&target, &channel, path = std::move(path)]() -> Step {
-        return [&target, &channel, path, from = channel.get(target)](Progress progress) {
+    // A tween begins once, so its path moves on into the step.
+    return Create(target, duration, [&target, &channel, path = std::move(path)]() mutable -> Step {
+        return [&target, &channel, path = std::move(path), from = channel.get(target)](Progress progress) {
             channel.set(target, path(from, progress));
         };
     });
