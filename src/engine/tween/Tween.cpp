@@ -231,7 +231,9 @@ Wait Tween::operator co_await() const {
     return While([tween = *this] { return tween.IsActive(); });
 }
 
-Sequence::Sequence(const Object& owner) : Tween(Start(owner)) {}
+Sequence::Sequence(const Object& owner) : Tween(Start(owner)) {
+    state->sequence = true;
+}
 
 Sequence Sequence::Append(Tween tween) const {
     state->lastAppendedAt = state->duration;
@@ -270,7 +272,7 @@ Sequence Sequence::InsertCallback(float at, Callback callback) const {
     return Insert(at, tween::DelayedCall(*state->target, 0, std::move(callback)));
 }
 
-Tween tween::Create(const Object& target, float duration, std::function<Step()> begin) {
+Tween tween::Create(const Object& target, float duration, std::function<void(Step&)> begin) {
     TweenState& tween = Start(target);
     tween.duration = std::max(0.0f, duration);
     tween.begin = std::move(begin);

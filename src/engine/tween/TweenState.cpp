@@ -15,14 +15,14 @@ double TweenState::Length() const {
 void TweenState::Seek(double time, Callbacks callbacks) {
     // Only a tween that has not begun has no step, and so the begin, further out, is read but once.
     if (!step && begin)
-        step = std::exchange(begin, nullptr)();
+        std::exchange(begin, nullptr)(step);
 
     const bool finished = time >= Length() || duration <= 0;
     const int reached = finished ? std::max(loops, 1) - 1 : static_cast<int>(time / duration);
     const auto isBackwards = [this] { return loopType == LoopType::Yoyo && loop % 2 == 1; };
 
     // A sequence plays each loop to its end, so that no callback on its time line is skipped.
-    for (; !parts.empty() && loop < reached && !ended; ++loop) {
+    for (; sequence && !parts.empty() && loop < reached && !ended; ++loop) {
         Show(isBackwards() ? 0 : 1, callbacks);
         if (loopType != LoopType::Yoyo)
             RewindParts();
@@ -38,6 +38,8 @@ void TweenState::Show(float share, Callbacks callbacks) {
 
     // Of two parts that write the same value, the one nearer to this moment must write last.
     const bool backwards = share < std::exchange(shownShare, share);
+    if (!sequence)
+        return;
     for (std::size_t i = 0; i < parts.size() && !ended; ++i)
         ShowPart(parts[backwards ? parts.size() - 1 - i : i], share * duration, callbacks);
 }

@@ -42,6 +42,8 @@ struct TweenState : Object {
     bool finishing = false;
     bool ended = false;
     bool unscaled = false;
+    /// Only a sequence has parts, and only its update reads them.
+    bool sequence = false;
 
 private:
     // What showing a moment reads, in the second.
@@ -52,7 +54,7 @@ private:
 public:
     /// In order of their start.
     std::vector<Part> parts;
-    std::function<tween::Step()> begin;
+    std::function<void(tween::Step&)> begin;
     Tween::Callback onComplete;
     float lastAppendedAt = 0;
 

@@ -3,6 +3,8 @@
 #include "support/fixtures/EngineTest.h"
 #include "support/fixtures/Matchers.h"
 
+#include <array>
+
 namespace fk {
 namespace {
 
@@ -109,6 +111,21 @@ TEST_F(Tweens, KillingByTargetOrIdEndsExactlyTheTweensOfThatKeyAmongMany) {
                             });
         EXPECT_EQ(each.tween.IsActive(), !killed) << i;
     }
+}
+
+TEST_F(Tweens, AStepTooLargeToKeepInsideItsTweenPlaysTheSame) {
+    std::vector<float> small;
+    std::vector<float> large;
+    const std::array<char, 64> ballast{};
+    const auto zero = [] { return 0.0f; };
+    tween::To(
+        target, zero, [&small](float value) { small.push_back(value); }, 1.0f, 0.5f);
+    tween::To(
+        target, zero, [&large, ballast](float value) { large.push_back(value + ballast[0]); }, 1.0f, 0.5f);
+    RunFor(1);
+
+    EXPECT_EQ(large, small);
+    EXPECT_EQ(small.back(), 1);
 }
 
 TEST_F(Tweens, ACallbackMayKillItsOwnTweenStartOthersAndDestroyTheTarget) {
