@@ -4,13 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace fk {
-
-double TweenState::Length() const {
-    return loops == Tween::forever ? std::numeric_limits<double>::infinity() : double{duration} * loops;
-}
 
 void TweenState::Seek(double time, Callbacks callbacks) {
     // Only a tween that has not begun has no step, and so the begin, further out, is read but once.

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,7 +23,9 @@ struct TweenState : Object {
 
     bool IsAlive() const { return !ended && target; }
     /// All the loops, without the delay. Infinite for an endless tween.
-    double Length() const;
+    double Length() const {
+        return loops == Tween::forever ? std::numeric_limits<double>::infinity() : double{duration} * loops;
+    }
     /// Shows the moment `time` seconds after the delay.
     void Seek(double time, Callbacks callbacks);
 
