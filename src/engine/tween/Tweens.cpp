@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 
+#include <array>
 #include <vector>
 
 namespace fk::tween {
@@ -74,11 +75,10 @@ int SwingCount(int vibrato, float duration) {
     return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
 }
 
-/// Swings from rest through the given offsets and back to rest, each swing slower than the one before.
-template <const Channel& channel>
-Tween Swinging(Transform& target, std::vector<Vec3> offsets, float duration) {
-    offsets.emplace_back(0);
-    return Follow<channel>(target, duration, [offsets = std::move(offsets)](Vec3 rest, Progress at) {
+/// Swings from rest through the given offsets, ending with rest itself, each swing slower than the one before.
+template <class Offsets>
+auto SwingPath(Offsets offsets) {
+    return [offsets = std::move(offsets)](Vec3 rest, Progress at) {
         // Swing n lasts n beats.
         const auto count = static_cast<float>(offsets.size());
         float beat = at.linear * count * (count + 1) / 2;
@@ -91,7 +91,16 @@ Tween Swinging(Transform& target, std::vector<Vec3> offsets, float duration) {
             from = to;
         }
         return rest;
-    });
+    };
+}
+
+template <const Channel& channel>
+Tween Swinging(Transform& target, std::vector<Vec3> offsets, float duration) {
+    offsets.emplace_back(0);
+    // Most punches swing out and back, and those keep their swings in the step, where the update finds them.
+    if (offsets.size() == 2)
+        return Follow<channel>(target, duration, SwingPath(std::array{offsets[0], offsets[1]}));
+    return Follow<channel>(target, duration, SwingPath(std::move(offsets)));
 }
 
 template <const Channel& channel>

@@ -155,6 +155,16 @@ TEST_F(Tweens, APunchSwingsPastItsRestOnlyWhenElasticAndEndsWhereItBegan) {
     }
 }
 
+TEST_F(Tweens, AnOutAndBackPunchSwingsOutForAThirdOfItsTimeAndBackForTheRest) {
+    tween::PunchScale(target, 0.6f, 1, tween::outAndBack).Eased(Ease::Linear);
+    Step(10);
+    EXPECT_NEAR(target.LocalScale().x, 1.3f, 0.001f);
+    Step(20);
+    EXPECT_NEAR(target.LocalScale().x, 1.45f, 0.001f);
+    RunFor(1);
+    EXPECT_EQ(target.LocalScale(), Vec3(1));
+}
+
 TEST_F(Tweens, JumpsArcAndTurnsTakeTheWayAskedFor) {
     tween::Jump(target, {4, 0, 0}, 2, 1, 1).Eased(Ease::Linear);
     tween::LocalRotate(target, {0, 0, 300}, 1).Eased(Ease::Linear);
