@@ -8,7 +8,7 @@
 namespace fk {
 
 void TweenState::Seek(double time, Callbacks callbacks) {
-    // Only a tween that has not begun has no step, and so the begin, further out, is read but once.
+    // A tween with a step has begun, and then its begin, further out in memory, need not be read.
     if (!step && begin)
         std::exchange(begin, nullptr)(step);
 

@@ -29,8 +29,9 @@ struct TweenState : Object {
     /// Shows the moment `time` seconds after the delay.
     void Seek(double time, Callbacks callbacks);
 
-    // What the update reads of every tween, in the first cache line: a crowd plays thousands at once, and a tween that
-    // waits out its delay costs no more than that.
+    // What the update reads of every tween, in its first 64 bytes: a crowd plays thousands at once, and a tween that
+    // waits out its delay costs no more than that. The heap does not align a tween to a cache line, so these often
+    // straddle two.
     Ref<const Object> target;
     double elapsed = 0;
     float duration = 0;
@@ -49,7 +50,7 @@ struct TweenState : Object {
     bool sequence = false;
 
 private:
-    // What showing a moment reads, in the second.
+    // What showing a moment reads, in the next 64.
     int loop = 0;
     float shownShare = 0;
     tween::Step step;
