@@ -19,18 +19,18 @@ public:
     void Add(std::uint64_t key, TweenState& tween) {
         if ((taken + 1) * 2 > entries.size())
             Rebuild();
-        Entry* entry = &entries[Home(key)];
-        while (entry->tween && entry->tween != gone)
-            entry = Next(entry);
-        taken += entry->tween ? 0 : 1;
-        *entry = {key, &tween};
+        std::size_t at = Home(key);
+        while (entries[at].tween && entries[at].tween != gone)
+            at = Next(at);
+        taken += entries[at].tween ? 0 : 1;
+        entries[at] = {key, &tween};
     }
 
     void Remove(std::uint64_t key, const TweenState& tween) {
-        Entry* entry = &entries[Home(key)];
-        while (entry->tween != &tween)
-            entry = Next(entry);
-        entry->tween = gone;
+        std::size_t at = Home(key);
+        while (entries[at].tween != &tween)
+            at = Next(at);
+        entries[at].tween = gone;
     }
 
     /// Oldest first.
@@ -38,9 +38,9 @@ public:
         std::vector<TweenState*> found;
         if (entries.empty())
             return found;
-        for (const Entry* entry = &entries[Home(key)]; entry->tween; entry = Next(entry))
-            if (entry->key == key && entry->tween != gone)
-                found.push_back(entry->tween);
+        for (std::size_t at = Home(key); entries[at].tween; at = Next(at))
+            if (entries[at].key == key && entries[at].tween != gone)
+                found.push_back(entries[at].tween);
         std::ranges::sort(found, {}, &TweenState::GetInstanceID);
         return found;
     }
@@ -64,10 +64,8 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15) >> 32) & (entries.size() - 1);
     }
 
-    const Entry* Next(const Entry* entry) const {
-        return entry + 1 == entries.data() + entries.size() ? entries.data() : entry + 1;
-    }
-    Entry* Next(Entry* entry) { return entry + 1 == entries.data() + entries.size() ? entries.data() : entry + 1; }
+    /// The table's size is a power of two, and a run of probes goes on from its end at its start.
+    std::size_t Next(std::size_t at) const { return (at + 1) & (entries.size() - 1); }
 
     /// Drops the removed entries, and doubles the table when what is left would fill more than a quarter of it.
     void Rebuild() {
