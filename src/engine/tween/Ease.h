@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace fk {
 
-enum class Ease {
+/// One byte, as a playing tween keeps it among what its update reads.
+enum class Ease : std::uint8_t {
     Linear,
     OutSine,
     InOutSine,

@@ -6,36 +6,85 @@
 #include "engine/tween/TweenState.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace fk {
 namespace {
 
 using Callbacks = TweenState::Callbacks;
 
-/// Finds tweens by a key without a walk over all of them: a crowd of units kills tweens all the time.
+/// Finds tweens by a key without a walk over all of them: a crowd of units kills tweens all the time. The entries lie
+/// in one open table, so that adding, finding and removing one reads a line or two rather than a chain of nodes.
 class Index {
 public:
-    void Add(std::uint64_t key, TweenState& tween) { entries.emplace(key, &tween); }
+    void Add(std::uint64_t key, TweenState& tween) {
+        if ((taken + 1) * 2 > entries.size())
+            Rebuild();
+        std::size_t at = Home(key);
+        while (entries[at].tween && entries[at].tween != gone)
+            at = Next(at);
+        taken += entries[at].tween ? 0 : 1;
+        entries[at] = {key, &tween};
+    }
 
     void Remove(std::uint64_t key, const TweenState& tween) {
-        const auto [first, last] = entries.equal_range(key);
-        entries.erase(std::find_if(first, last, [&](const auto& entry) { return entry.second == &tween; }));
+        std::size_t at = Home(key);
+        while (entries[at].tween != &tween)
+            at = Next(at);
+        entries[at].tween = gone;
     }
 
     /// Oldest first.
     std::vector<TweenState*> Find(std::uint64_t key) const {
         std::vector<TweenState*> found;
-        for (auto [entry, last] = entries.equal_range(key); entry != last; ++entry)
-            found.push_back(entry->second);
+        if (entries.empty())
+            return found;
+        for (std::size_t at = Home(key); entries[at].tween; at = Next(at))
+            if (entries[at].key == key && entries[at].tween != gone)
+                found.push_back(entries[at].tween);
         std::ranges::sort(found, {}, &TweenState::GetInstanceID);
         return found;
     }
 
-    void Clear() { entries.clear(); }
+    void Clear() {
+        entries.clear();
+        taken = 0;
+    }
 
 private:
-    std::unordered_multimap<std::uint64_t, TweenState*> entries;
+    struct Entry {
+        std::uint64_t key = 0;
+        /// Null ends a run of probes; `gone` marks a removed entry, which the probes step over.
+        TweenState* tween = nullptr;
+    };
+
+    static inline TweenState* const gone = reinterpret_cast<TweenState*>(alignof(TweenState));
+
+    std::size_t Home(std::uint64_t key) const {
+        // Instance ids come in a row; the multiplication spreads them over the table.
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15) >> 32) & (entries.size() - 1);
+    }
+
+    /// The table's size is a power of two, and a run of probes goes on from its end at its start.
+    std::size_t Next(std::size_t at) const { return (at + 1) & (entries.size() - 1); }
+
+    /// Drops the removed entries, and doubles the table when what is left would fill more than a quarter of it.
+    void Rebuild() {
+        std::vector<Entry> kept;
+        for (const Entry& entry : entries)
+            if (entry.tween && entry.tween != gone)
+                kept.push_back(entry);
+        std::size_t size = std::max<std::size_t>(entries.size(), 64);
+        while ((kept.size() + 1) * 4 > size)
+            size *= 2;
+        entries.assign(size, {});
+        taken = 0;
+        for (const Entry& entry : kept)
+            Add(entry.key, *entry.tween);
+    }
+
+    std::vector<Entry> entries;
+    /// The entries that end no run, the removed ones included.
+    std::size_t taken = 0;
 };
 
 // An ended tween is only deleted after the update's walk, so a callback may kill any tween, its own included. One that
@@ -180,7 +229,9 @@ Wait Tween::operator co_await() const {
     return While([tween = *this] { return tween.IsActive(); });
 }
 
-Sequence::Sequence(const Object& owner) : Tween(Start(owner)) {}
+Sequence::Sequence(const Object& owner) : Tween(Start(owner)) {
+    state->sequence = true;
+}
 
 Sequence Sequence::Append(Tween tween) const {
     state->lastAppendedAt = state->duration;
@@ -219,7 +270,7 @@ Sequence Sequence::InsertCallback(float at, Callback callback) const {
     return Insert(at, tween::DelayedCall(*state->target, 0, std::move(callback)));
 }
 
-Tween tween::Create(const Object& target, float duration, std::function<Step()> begin) {
+Tween tween::Create(const Object& target, float duration, std::function<void(Step&)> begin) {
     TweenState& tween = Start(target);
     tween.duration = std::max(0.0f, duration);
     tween.begin = std::move(begin);

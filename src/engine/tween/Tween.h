@@ -4,15 +4,18 @@
 #include "engine/scene/Routine.h"
 #include "engine/tween/Ease.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string_view>
+#include <utility>
 
 namespace fk {
 
 struct TweenState;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 
 /// The name under which tweens are killed: a word, and for tweens that belong to one object, its instance id.
 struct TweenId {
@@ -95,11 +98,64 @@ struct Progress {
     float Eased() const { return Evaluate(ease, linear) + static_cast<float>(laps); }
 };
 
-using Step = std::function<void(Progress)>;
+/// What a tween writes at each moment, given its progress. It lives inside the tween rather than on the heap: a crowd
+/// plays thousands of tweens on every frame, and a step kept apart would cost each of them one more wait for memory.
+class Step {
+public:
+    Step() = default;
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+    ~Step() { Clear(); }
 
-/// What every kind of tween is made from. `begin` runs when the delay ends: it reads the start value and returns the
-/// step that writes each later one. Neither runs once the target is gone.
-Tween Create(const Object& target, float duration, std::function<Step()> begin);
+    /// Takes `write`, to be called with a `Progress`.
+    template <class Write>
+    void Set(Write write) {
+        Clear();
+        if constexpr (sizeof(Write) <= room && alignof(Write) <= alignof(void*)) {
+            new (storage) Write(std::move(write));
+            kind = &inPlace<Write>;
+        } else {
+            new (storage) Write*(new Write(std::move(write)));
+            kind = &onHeap<Write>;
+        }
+    }
+
+    explicit operator bool() const { return kind != nullptr; }
+    void operator()(Progress progress) { kind->call(storage, progress); }
+
+private:
+    struct Kind {
+        void (*call)(void* storage, Progress progress);
+        void (*destroy)(void* storage);
+    };
+
+    template <class Write>
+    static Write& Held(void* at) {
+        return *std::launder(static_cast<Write*>(at));
+    }
+
+    template <class Write>
+    static constexpr Kind inPlace{[](void* at, Progress progress) { Held<Write>(at)(progress); },
+                                  [](void* at) { Held<Write>(at).~Write(); }};
+    template <class Write>
+    static constexpr Kind onHeap{[](void* at, Progress progress) { (*Held<Write*>(at))(progress); },
+                                 [](void* at) { delete Held<Write*>(at); }};
+
+    void Clear() {
+        if (kind)
+            std::exchange(kind, nullptr)->destroy(storage);
+    }
+
+    /// Enough for every kind of tween in the engine; a larger step goes on the heap.
+    static constexpr std::size_t room = 48;
+
+    const Kind* kind = nullptr;
+    alignas(void*) std::byte storage[room];
+};
+
+/// What every kind of tween is made from. `begin` runs when the delay ends: it reads the start value and sets the step
+/// that writes each later one. Neither runs once the target is gone.
+Tween Create(const Object& target, float duration, std::function<void(Step&)> begin);
 
 Tween DelayedCall(const Object& owner, float delay, Tween::Callback callback);
 

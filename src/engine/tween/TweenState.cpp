@@ -4,24 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace fk {
 
-double TweenState::Length() const {
-    return loops == Tween::forever ? std::numeric_limits<double>::infinity() : double{duration} * loops;
-}
-
 void TweenState::Seek(double time, Callbacks callbacks) {
-    if (begin)
-        step = std::exchange(begin, nullptr)();
+    // A tween with a step has begun, and then its begin, further out in memory, need not be read.
+    if (!step && begin)
+        std::exchange(begin, nullptr)(step);
 
     const bool finished = time >= Length() || duration <= 0;
     const int reached = finished ? std::max(loops, 1) - 1 : static_cast<int>(time / duration);
     const auto isBackwards = [this] { return loopType == LoopType::Yoyo && loop % 2 == 1; };
 
     // A sequence plays each loop to its end, so that no callback on its time line is skipped.
-    for (; !parts.empty() && loop < reached && !ended; ++loop) {
+    for (; sequence && !parts.empty() && loop < reached && !ended; ++loop) {
         Show(isBackwards() ? 0 : 1, callbacks);
         if (loopType != LoopType::Yoyo)
             RewindParts();
@@ -37,6 +33,8 @@ void TweenState::Show(float share, Callbacks callbacks) {
 
     // Of two parts that write the same value, the one nearer to this moment must write last.
     const bool backwards = share < std::exchange(shownShare, share);
+    if (!sequence)
+        return;
     for (std::size_t i = 0; i < parts.size() && !ended; ++i)
         ShowPart(parts[backwards ? parts.size() - 1 - i : i], share * duration, callbacks);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 
+#include <array>
 #include <vector>
 
 namespace fk::tween {
@@ -27,38 +28,43 @@ constexpr Channel localAngles{[](const Transform& t) { return ToEuler(t.LocalRot
 constexpr int xAxis = 0;
 constexpr int yAxis = 1;
 
-/// Drives a channel along `path(start value, progress)`.
-template <class Path>
-Tween Follow(Transform& target, const Channel& channel, float duration, Path path) {
-    return Create(target, duration, [&target, &channel, path = std::move(path)]() -> Step {
-        return [&target, &channel, path, from = channel.get(target)](Progress progress) {
+/// Drives a channel along `path(start value, progress)`. The channel is a constant, so that the step need not hold it.
+template <const Channel& channel, class Path>
+Tween Follow(Transform& target, float duration, Path path) {
+    // A tween begins once, so its path moves on into the step.
+    return Create(target, duration, [&target, path = std::move(path)](Step& step) mutable {
+        step.Set([&target, path = std::move(path), from = channel.get(target)](Progress progress) {
             channel.set(target, path(from, progress));
-        };
+        });
     });
 }
 
-Tween Straight(Transform& target, const Channel& channel, Vec3 to, float duration) {
-    return Follow(target, channel, duration, [to](Vec3 from, Progress at) { return Lerp(from, to, at.Eased()); });
+template <const Channel& channel>
+Tween Straight(Transform& target, Vec3 to, float duration) {
+    return Follow<channel>(target, duration, [to](Vec3 from, Progress at) { return Lerp(from, to, at.Eased()); });
 }
 
 /// Leaves the other two axes to whoever else moves them.
-Tween AlongAxis(Transform& target, const Channel& channel, int axis, float to, float duration) {
-    return Follow(target, channel, duration, [&target, &channel, axis, to](Vec3 from, Progress at) {
+template <const Channel& channel>
+Tween AlongAxis(Transform& target, int axis, float to, float duration) {
+    return Follow<channel>(target, duration, [&target, axis, to](Vec3 from, Progress at) {
         Vec3 value = channel.get(target);
         value[axis] = Lerp(from[axis], to, at.Eased());
         return value;
     });
 }
 
-Tween Turning(Transform& target, const Channel& channel, Vec3 to, float duration, Turn turn) {
-    return Follow(target, channel, duration, [to, turn](Vec3 from, Progress at) {
+template <const Channel& channel>
+Tween Turning(Transform& target, Vec3 to, float duration, Turn turn) {
+    return Follow<channel>(target, duration, [to, turn](Vec3 from, Progress at) {
         const Vec3 way = turn == Turn::Full ? to - from : glm::mod(to - from + 180.0f, 360.0f) - 180.0f;
         return from + way * at.Eased();
     });
 }
 
-Tween Jumping(Transform& target, const Channel& channel, Vec3 to, float power, int jumps, float duration) {
-    return Follow(target, channel, duration, [=](Vec3 from, Progress at) {
+template <const Channel& channel>
+Tween Jumping(Transform& target, Vec3 to, float power, int jumps, float duration) {
+    return Follow<channel>(target, duration, [=](Vec3 from, Progress at) {
         const float t = at.Eased();
         const float arc = glm::fract(t * static_cast<float>(jumps));
         return Lerp(from, to, t) + worldUp * (4 * power * arc * (1 - arc));
@@ -69,10 +75,10 @@ int SwingCount(int vibrato, float duration) {
     return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
 }
 
-/// Swings from rest through the given offsets and back to rest, each swing slower than the one before.
-Tween Swinging(Transform& target, const Channel& channel, std::vector<Vec3> offsets, float duration) {
-    offsets.emplace_back(0);
-    return Follow(target, channel, duration, [offsets = std::move(offsets)](Vec3 rest, Progress at) {
+/// Swings from rest through the given offsets, ending with rest itself, each swing slower than the one before.
+template <class Offsets>
+auto SwingPath(Offsets offsets) {
+    return [offsets = std::move(offsets)](Vec3 rest, Progress at) {
         // Swing n lasts n beats.
         const auto count = static_cast<float>(offsets.size());
         float beat = at.linear * count * (count + 1) / 2;
@@ -85,20 +91,31 @@ Tween Swinging(Transform& target, const Channel& channel, std::vector<Vec3> offs
             from = to;
         }
         return rest;
-    });
+    };
 }
 
-Tween Punching(Transform& target, const Channel& channel, Vec3 amount, float duration, Punch punch) {
+template <const Channel& channel>
+Tween Swinging(Transform& target, std::vector<Vec3> offsets, float duration) {
+    offsets.emplace_back(0);
+    // Most punches swing out and back, and those keep their swings in the step, where the update finds them.
+    if (offsets.size() == 2)
+        return Follow<channel>(target, duration, SwingPath(std::array{offsets[0], offsets[1]}));
+    return Follow<channel>(target, duration, SwingPath(std::move(offsets)));
+}
+
+template <const Channel& channel>
+Tween Punching(Transform& target, Vec3 amount, float duration, Punch punch) {
     const int swings = SwingCount(punch.vibrato, duration);
     std::vector<Vec3> offsets;
     for (int i = 0; i < swings - 1; ++i) {
         const float strength = 1 - static_cast<float>(i) / static_cast<float>(swings);
         offsets.push_back(amount * strength * (i % 2 == 0 ? 1 : -Clamp01(punch.elasticity)));
     }
-    return Swinging(target, channel, std::move(offsets), duration);
+    return Swinging<channel>(target, std::move(offsets), duration);
 }
 
-Tween Shaking(Transform& target, const Channel& channel, Vec3 strength, float duration, Shake shake) {
+template <const Channel& channel>
+Tween Shaking(Transform& target, Vec3 strength, float duration, Shake shake) {
     const int swings = SwingCount(shake.vibrato, duration);
     std::vector<Vec3> offsets;
     float heading = cosmeticDice.Range(0.0f, 360.0f);
@@ -107,7 +124,7 @@ Tween Shaking(Transform& target, const Channel& channel, Vec3 strength, float du
         const Vec3 direction(UnitVector(heading), i % 2 == 0 ? 1 : -1);
         offsets.push_back(strength * direction * (1 - static_cast<float>(i) / static_cast<float>(swings)));
     }
-    return Swinging(target, channel, std::move(offsets), duration);
+    return Swinging<channel>(target, std::move(offsets), duration);
 }
 
 } // namespace
@@ -124,27 +141,27 @@ Tween Count(const Object& owner, int from, int to, float duration, std::function
 }
 
 Tween Move(Transform& target, Vec3 to, float duration) {
-    return Straight(target, position, to, duration);
+    return Straight<position>(target, to, duration);
 }
 
 Tween MoveY(Transform& target, float to, float duration) {
-    return AlongAxis(target, position, yAxis, to, duration);
+    return AlongAxis<position>(target, yAxis, to, duration);
 }
 
 Tween LocalMove(Transform& target, Vec3 to, float duration) {
-    return Straight(target, localPosition, to, duration);
+    return Straight<localPosition>(target, to, duration);
 }
 
 Tween LocalMoveX(Transform& target, float to, float duration) {
-    return AlongAxis(target, localPosition, xAxis, to, duration);
+    return AlongAxis<localPosition>(target, xAxis, to, duration);
 }
 
 Tween LocalMoveY(Transform& target, float to, float duration) {
-    return AlongAxis(target, localPosition, yAxis, to, duration);
+    return AlongAxis<localPosition>(target, yAxis, to, duration);
 }
 
 Tween Scale(Transform& target, Vec3 to, float duration) {
-    return Straight(target, scale, to, duration);
+    return Straight<scale>(target, to, duration);
 }
 
 Tween Scale(Transform& target, float to, float duration) {
@@ -152,39 +169,39 @@ Tween Scale(Transform& target, float to, float duration) {
 }
 
 Tween ScaleX(Transform& target, float to, float duration) {
-    return AlongAxis(target, scale, xAxis, to, duration);
+    return AlongAxis<scale>(target, xAxis, to, duration);
 }
 
 Tween ScaleY(Transform& target, float to, float duration) {
-    return AlongAxis(target, scale, yAxis, to, duration);
+    return AlongAxis<scale>(target, yAxis, to, duration);
 }
 
 Tween Rotate(Transform& target, Vec3 degrees, float duration, Turn turn) {
-    return Turning(target, angles, degrees, duration, turn);
+    return Turning<angles>(target, degrees, duration, turn);
 }
 
 Tween LocalRotate(Transform& target, Vec3 degrees, float duration, Turn turn) {
-    return Turning(target, localAngles, degrees, duration, turn);
+    return Turning<localAngles>(target, degrees, duration, turn);
 }
 
 Tween Jump(Transform& target, Vec3 to, float power, int jumps, float duration) {
-    return Jumping(target, position, to, power, jumps, duration);
+    return Jumping<position>(target, to, power, jumps, duration);
 }
 
 Tween LocalJump(Transform& target, Vec3 to, float power, int jumps, float duration) {
-    return Jumping(target, localPosition, to, power, jumps, duration);
+    return Jumping<localPosition>(target, to, power, jumps, duration);
 }
 
 Tween PunchPosition(Transform& target, Vec3 amount, float duration, Punch punch) {
-    return Punching(target, localPosition, amount, duration, punch);
+    return Punching<localPosition>(target, amount, duration, punch);
 }
 
 Tween PunchRotation(Transform& target, Vec3 degrees, float duration, Punch punch) {
-    return Punching(target, localAngles, degrees, duration, punch);
+    return Punching<localAngles>(target, degrees, duration, punch);
 }
 
 Tween PunchScale(Transform& target, Vec3 amount, float duration, Punch punch) {
-    return Punching(target, scale, amount, duration, punch);
+    return Punching<scale>(target, amount, duration, punch);
 }
 
 Tween PunchScale(Transform& target, float amount, float duration, Punch punch) {
@@ -192,11 +209,11 @@ Tween PunchScale(Transform& target, float amount, float duration, Punch punch) {
 }
 
 Tween ShakePosition(Transform& target, Vec3 strength, float duration, Shake shake) {
-    return Shaking(target, localPosition, strength, duration, shake);
+    return Shaking<localPosition>(target, strength, duration, shake);
 }
 
 Tween ShakeRotation(Transform& target, Vec3 degrees, float duration, Shake shake) {
-    return Shaking(target, localAngles, degrees, duration, shake);
+    return Shaking<localAngles>(target, degrees, duration, shake);
 }
 
 Tween Tint(Visual& target, Color to, float duration) {

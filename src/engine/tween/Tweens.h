@@ -12,8 +12,9 @@ namespace fk::tween {
 /// Any value, read by `get()` and written by `set(value)`.
 template <class T, class Getter, class Setter>
 Tween To(const Object& target, Getter get, Setter set, T to, float duration) {
-    return Create(target, duration, [=]() -> Step {
-        return [set, to, from = T(get())](Progress progress) { set(Lerp(from, to, progress.Eased())); };
+    return Create(target, duration, [=](Step& step) mutable {
+        step.Set(
+            [set = std::move(set), to, from = T(get())](Progress progress) { set(Lerp(from, to, progress.Eased())); });
     });
 }
 

@@ -3,6 +3,8 @@
 #include "support/fixtures/EngineTest.h"
 #include "support/fixtures/Matchers.h"
 
+#include <array>
+
 namespace fk {
 namespace {
 
@@ -61,6 +63,71 @@ TEST_F(Tweens, EachWayOfEndingLeavesItsOwnValueAndCallbacks) {
     }
 }
 
+TEST_F(Tweens, KillingByTargetOrIdEndsExactlyTheTweensOfThatKeyAmongMany) {
+    using Name = std::pair<std::string_view, int>;
+    struct Played {
+        Tween tween;
+        std::size_t target;
+        std::optional<Name> id;
+    };
+    std::vector<Transform*> targets;
+    std::vector<Played> played;
+    std::vector<bool> killedTargets;
+    /// With how many tweens had been played when it was killed.
+    std::vector<std::pair<Name, std::size_t>> killedIds;
+    // Many under one id and some that change their id, so that the keys crowd each other; then a round of kills.
+    const auto round = [&](int number, std::size_t everyTarget, Name slide) {
+        for (int i = 0; i < 300; ++i) {
+            targets.push_back(&Root().CreateChild("Target").transform());
+            Transform& target = *targets.back();
+            const std::size_t t = targets.size() - 1;
+            played.push_back({tween::LocalMoveX(target, 1, 10), t, Name{"Slide", i % 7}});
+            played.push_back({tween::ScaleY(target, 2, 10), t, {}});
+            played.push_back({tween::DelayedCall(target, 10, {}), t, Name{"Wait", number}});
+            if (i % 5 == 0)
+                played.back().id = Name{"Slide", 3};
+        }
+        for (auto each = played.end() - 900; each != played.end(); ++each)
+            if (each->id)
+                each->tween.Id(TweenId("Wait", number)).Id(TweenId(each->id->first, each->id->second));
+        Step();
+        killedTargets.resize(targets.size());
+        for (std::size_t t = 0; t < targets.size(); t += everyTarget) {
+            tween::Kill(*targets[t]);
+            killedTargets[t] = true;
+        }
+        tween::Kill(TweenId(slide.first, slide.second));
+        killedIds.emplace_back(slide, played.size());
+        Step();
+    };
+
+    round(0, 3, {"Slide", 2});
+    round(1, 4, {"Slide", 3});
+    round(2, 5, {"Wait", 1});
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const Played& each = played[i];
+        const bool killed = killedTargets[each.target] || std::ranges::any_of(killedIds, [&](const auto& kill) {
+                                return each.id == kill.first && i < kill.second;
+                            });
+        EXPECT_EQ(each.tween.IsActive(), !killed) << i;
+    }
+}
+
+TEST_F(Tweens, AStepTooLargeToKeepInsideItsTweenPlaysTheSame) {
+    std::vector<float> small;
+    std::vector<float> large;
+    const std::array<char, 64> ballast{};
+    const auto zero = [] { return 0.0f; };
+    tween::To(
+        target, zero, [&small](float value) { small.push_back(value); }, 1.0f, 0.5f);
+    tween::To(
+        target, zero, [&large, ballast](float value) { large.push_back(value + ballast[0]); }, 1.0f, 0.5f);
+    RunFor(1);
+
+    EXPECT_EQ(large, small);
+    EXPECT_EQ(small.back(), 1);
+}
+
 TEST_F(Tweens, ACallbackMayKillItsOwnTweenStartOthersAndDestroyTheTarget) {
     tween::LocalMoveX(target, 1, 0.1f).OnComplete([this] {
         tween::Complete(target);
@@ -86,6 +153,16 @@ TEST_F(Tweens, APunchSwingsPastItsRestOnlyWhenElasticAndEndsWhereItBegan) {
         EXPECT_NEAR(low, 1 - 0.375f * elasticity, 0.01f);
         EXPECT_EQ(target.LocalScale(), Vec3(1));
     }
+}
+
+TEST_F(Tweens, AnOutAndBackPunchSwingsOutForAThirdOfItsTimeAndBackForTheRest) {
+    tween::PunchScale(target, 0.6f, 1, tween::outAndBack).Eased(Ease::Linear);
+    Step(10);
+    EXPECT_NEAR(target.LocalScale().x, 1.3f, 0.001f);
+    Step(20);
+    EXPECT_NEAR(target.LocalScale().x, 1.45f, 0.001f);
+    RunFor(1);
+    EXPECT_EQ(target.LocalScale(), Vec3(1));
 }
 
 TEST_F(Tweens, JumpsArcAndTurnsTakeTheWayAskedFor) {
