@@ -203,7 +203,13 @@ void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
             radius = std::clamp(glm::distance(other.position, self.destination), radius - takenOverlap, radius);
         }
         const float sine = radius < neighbour.distance ? radius / neighbour.distance : 1;
-        cones.push_back({neighbour.direction, std::sqrt(1 - sine * sine), sine, other.gait.standing});
+        // Field by field: a cone built whole goes through the stack in pieces and is then read back at once, which
+        // stalls until the pieces have been stored.
+        Cone& cone = cones.emplace_back();
+        cone.axis = neighbour.direction;
+        cone.cosine = std::sqrt(1 - sine * sine);
+        cone.sine = sine;
+        cone.standing = other.gait.standing;
     }
 }
 
