@@ -79,6 +79,7 @@ void Crowd::Step(std::span<CrowdMember> members, float seconds) {
     sorted.resize(members.size());
     positions.resize(members.size());
     nearby.resize(members.size());
+    close.resize(members.size());
     neighbours.reserve(members.size());
     cones.reserve(members.size());
     largestRadius = std::ranges::max_element(members, {}, &CrowdMember::radius)->radius;
@@ -96,7 +97,7 @@ void Crowd::Substep(std::span<CrowdMember> members, float seconds) {
 
     for (std::size_t place = 0; place < sorted.size(); ++place) {
         CrowdMember& self = sorted[place];
-        FindNeighbours(self);
+        FindNeighbours(self, seconds);
         const Vec2 walked = Walk(self, seconds);
         self.gait.velocity = walked / seconds;
         self.position += walked + Separation(self, seconds);
@@ -104,7 +105,7 @@ void Crowd::Substep(std::span<CrowdMember> members, float seconds) {
     }
 }
 
-void Crowd::FindNeighbours(const CrowdMember& self) {
+void Crowd::FindNeighbours(const CrowdMember& self, float seconds) {
     // Whether a candidate is near is too hard to predict for a branch: each is written down, and only some are kept.
     const float reach = self.radius + sight;
     int count = 0;
@@ -116,7 +117,11 @@ void Crowd::FindNeighbours(const CrowdMember& self) {
         count += glm::dot(offset, offset) < range * range;
     });
 
+    // A move is no longer than a stride, so it runs into none who leave it more room than that, and twice a stride is
+    // a safe bound. Those that overlap enough to be pushed apart are nearer still.
+    const float closeGap = std::max(0.0f, 2 * self.maxSpeed * seconds);
     neighbours.clear();
+    int closeFound = 0;
     for (const int place : std::span(nearby).first(count)) {
         const CrowdMember& other = sorted[place];
         if (!Avoids(self, other))
@@ -125,8 +130,13 @@ void Crowd::FindNeighbours(const CrowdMember& self) {
         const float distance = glm::length(offset);
         // Those on the very same spot part in a direction of their own.
         const Vec2 direction = distance > 1e-5f ? offset / distance : Vec2(std::cos(place), std::sin(place));
-        neighbours.push_back({&other, direction, distance, distance - Clearance(self, other)});
+        // Stored twice from one value: a copy of the stored one would be read back before its pieces were written.
+        const Neighbour neighbour{&other, direction, distance, distance - Clearance(self, other)};
+        neighbours.push_back(neighbour);
+        close[closeFound] = neighbour;
+        closeFound += neighbour.gap < closeGap;
     }
+    closeCount = closeFound;
 }
 
 Vec2 Crowd::Walk(CrowdMember& self, float seconds) {
@@ -203,7 +213,13 @@ void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
             radius = std::clamp(glm::distance(other.position, self.destination), radius - takenOverlap, radius);
         }
         const float sine = radius < neighbour.distance ? radius / neighbour.distance : 1;
-        cones.push_back({neighbour.direction, std::sqrt(1 - sine * sine), sine, other.gait.standing});
+        // Field by field: a cone built whole goes through the stack in pieces and is then read back at once, which
+        // stalls until the pieces have been stored.
+        Cone& cone = cones.emplace_back();
+        cone.axis = neighbour.direction;
+        cone.cosine = std::sqrt(1 - sine * sine);
+        cone.sine = sine;
+        cone.standing = other.gait.standing;
     }
 }
 
@@ -273,7 +289,7 @@ bool Crowd::IsPlaceTaken(const CrowdMember& self) const {
 Vec2 Crowd::KeepOut(Vec2 move) const {
     const auto room = [](const Neighbour& neighbour) { return std::max(neighbour.gap + squeeze, 0.0f); };
     bool slid = false;
-    for (const Neighbour& neighbour : neighbours) {
+    for (const Neighbour& neighbour : std::span(close).first(closeCount)) {
         const float excess = glm::dot(move, neighbour.direction) - room(neighbour);
         if (excess > 0) {
             move -= neighbour.direction * excess;
@@ -282,7 +298,7 @@ Vec2 Crowd::KeepOut(Vec2 move) const {
     }
     if (!slid)
         return move;
-    for (const Neighbour& neighbour : neighbours) {
+    for (const Neighbour& neighbour : std::span(close).first(closeCount)) {
         constexpr float rounding = 1e-6f;
         const float approach = glm::dot(move, neighbour.direction);
         if (approach > room(neighbour) + rounding)
@@ -294,7 +310,7 @@ Vec2 Crowd::KeepOut(Vec2 move) const {
 Vec2 Crowd::Separation(const CrowdMember& self, float seconds) const {
     Vec2 push(0);
     float shares = 0;
-    for (const Neighbour& neighbour : neighbours) {
+    for (const Neighbour& neighbour : std::span(close).first(closeCount)) {
         const float depth = -neighbour.gap - restingOverlap;
         const float give = depth > 0 ? Give(self, *neighbour.member) : 0;
         if (give == 0)

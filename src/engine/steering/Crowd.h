@@ -69,7 +69,7 @@ private:
     };
 
     void Substep(std::span<CrowdMember> members, float seconds);
-    void FindNeighbours(const CrowdMember& self);
+    void FindNeighbours(const CrowdMember& self, float seconds);
     Vec2 Walk(CrowdMember& self, float seconds);
     Vec2 Sway(const CrowdMember& self, Vec2 ahead, float remaining) const;
     bool IsAmongBystanders(const CrowdMember& self) const;
@@ -88,6 +88,10 @@ private:
     // These are about the member that is being moved.
     std::vector<int> nearby;
     std::vector<Neighbour> neighbours;
+    /// The first `closeCount` are those of `neighbours` that a move could run into or that overlap enough to push, in
+    /// the same order.
+    std::vector<Neighbour> close;
+    int closeCount = 0;
     std::vector<Cone> cones;
 };
 
