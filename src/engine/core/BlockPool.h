@@ -29,6 +29,9 @@ private:
 
     /// By the number of grains in a block.
     std::array<FreeBlock*, largestBlock / grain + 1> freeLists{};
+    /// Where the next slab is cut from.
+    std::byte* region = nullptr;
+    std::size_t regionLeft = 0;
 };
 
 } // namespace fk
