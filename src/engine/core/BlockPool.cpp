@@ -12,10 +12,11 @@ namespace {
 
 constexpr std::size_t slabSize = 16 * 1024;
 constexpr std::align_val_t cacheLine{64};
-/// Slabs are cut from regions of this size, which the system is asked to back with large pages. A crowded battle
-/// touches tens of thousands of objects a frame, and with small pages finding where each lies in memory misses as often
-/// as reading it does.
+/// Slabs are cut from regions of this size and alignment, which the system is asked to back with large pages. A crowded
+/// battle reads tens of thousands of objects a frame, spread over far more small pages than the processor keeps the
+/// whereabouts of, and each read then also waits on finding its page.
 constexpr std::size_t regionSize = 2 * 1024 * 1024;
+constexpr std::align_val_t regionAlignment{regionSize};
 
 // The address sanitizer can only watch what comes from the heap piece by piece.
 #ifdef __SANITIZE_ADDRESS__
@@ -57,14 +58,14 @@ bool BlockPool::IsPooled(std::size_t size) {
 // Last block first, so that they are taken in the order in which they lie.
 void BlockPool::AddSlab(std::size_t blockSize) {
     if (regionLeft < slabSize) {
-        region = static_cast<std::byte*>(::operator new (regionSize, std::align_val_t{regionSize}));
+        nextSlab = static_cast<std::byte*>(::operator new(regionSize, regionAlignment));
         regionLeft = regionSize;
 #ifdef MADV_HUGEPAGE
-        // Only a hint: where large pages are off or used up, the region is served in small ones as before.
-        madvise(region, regionSize, MADV_HUGEPAGE);
+        // Only a hint: where the system has no large page to give, the region is served in small ones.
+        madvise(nextSlab, regionSize, MADV_HUGEPAGE);
 #endif
     }
-    std::byte* slab = region + (regionSize - regionLeft);
+    std::byte* slab = std::exchange(nextSlab, nextSlab + slabSize);
     regionLeft -= slabSize;
     FreeBlock*& first = freeLists[GrainsIn(blockSize)];
     for (std::size_t left = slabSize / blockSize; left > 0; --left)

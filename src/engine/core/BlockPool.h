@@ -29,8 +29,8 @@ private:
 
     /// By the number of grains in a block.
     std::array<FreeBlock*, largestBlock / grain + 1> freeLists{};
-    /// Where the next slab is cut from.
-    std::byte* region = nullptr;
+    /// Where the next slab is cut from, and how much of its region is left.
+    std::byte* nextSlab = nullptr;
     std::size_t regionLeft = 0;
 };
 
