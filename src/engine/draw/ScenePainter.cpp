@@ -65,18 +65,34 @@ void ScenePainter::Gather(bool withWorld) {
     int index = ungrouped;
     for (SortingGroup* group : sortingGroups)
         group->paintIndex = ++index;
-    for (const SortingGroup* group : sortingGroups)
-        File({.members = group->paintIndex}, *group, group->sorting,
-             SortingGroup::Around(group->gameObject().Parent()));
+    for (SortingGroup* group : sortingGroups)
+        File({.members = group->paintIndex}, *group, group->sorting, group->Outer());
 
     const std::span<Drawable* const> drawables = ActiveSet<Drawable>::All();
+    // As `PrefetchAhead`, for what filing reads: a drawable that knows its group reads that, and nothing of its object
+    // unless it is outside any group, where its height counts.
+    const auto grouped = [](const Drawable& drawable) { return drawable.groupKnown && drawable.group; };
     for (std::size_t i = 0; i < drawables.size(); ++i) {
-        PrefetchAhead(drawables.size(), i, [&](std::size_t j) { return drawables[j]; });
+        if (i + 3 * ahead < drawables.size())
+            Prefetch(drawables[i + 3 * ahead]);
+        if (i + 2 * ahead < drawables.size()) {
+            const Drawable& drawable = *drawables[i + 2 * ahead];
+            if (grouped(drawable))
+                Prefetch(drawable.group);
+            else
+                Prefetch(&drawable.gameObject());
+        }
+        if (i + ahead < drawables.size())
+            if (const Drawable& drawable = *drawables[i + ahead]; !grouped(drawable)) {
+                Prefetch(&drawable.gameObject().transform());
+                if (!drawable.groupKnown)
+                    Prefetch(drawable.gameObject().Parent());
+            }
         Drawable* drawable = drawables[i];
         if (drawable->sorting.layer == SortingLayer::Overlay)
             File({.drawable = drawable}, *drawable, drawable->sorting, nullptr);
         else if (withWorld)
-            File({.drawable = drawable}, *drawable, drawable->sorting, SortingGroup::Around(&drawable->gameObject()));
+            File({.drawable = drawable}, *drawable, drawable->sorting, drawable->Group());
     }
 }
 

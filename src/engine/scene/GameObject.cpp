@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/core/Console.h"
+#include "engine/draw/SortingGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
@@ -53,6 +54,7 @@ void GameObject::SetParent(GameObject& newParent, bool keepWorld) {
         return;
     newParent.TakeIn(TakeFromParent());
     parent = &newParent;
+    SortingGroup::Regroup(*this);
     placement->Attach(newParent.transform(), keepWorld);
     if (newParent.ended)
         Destroy();
