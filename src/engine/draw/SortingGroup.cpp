@@ -10,8 +10,9 @@ SortingGroup* SortingGroup::Around(const GameObject* object) {
     return object ? object->sortingGroup : nullptr;
 }
 
-// Every change to what `Around` reads, the groups of the objects and their parents, comes through here, so what it
-// found may be kept until then. That spares the painter a walk up the tree for each thing drawn on every frame.
+// Every change that can alter what `Around` finds, in the groups of the objects or in their parents, comes through
+// here, so what it found may be kept until then. That spares the painter a walk up the tree for each thing drawn on
+// every frame.
 void SortingGroup::Regroup(const GameObject& object) {
     for (const auto& component : object.Components()) {
         if (auto* drawable = dynamic_cast<Drawable*>(component.get()))
