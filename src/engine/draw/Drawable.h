@@ -31,7 +31,7 @@ private:
 
     ActiveSet<Drawable> membership;
     SortingGroup* group = nullptr;
-    // Last, so that a sprite renderer's first fields fill what is left of the line.
+    // Last, so that a sprite renderer's first fields fill the padding after them.
     bool listed = false;
     bool groupKnown = false;
 };

@@ -15,9 +15,10 @@ constexpr int ungrouped = 0;
 constexpr std::size_t ahead = 4;
 
 /// Asks for what placing the walk's `i`th component will read: the component, its transform, and then the parent of
-/// that, each a few places nearer than what it is found through, so that nothing is read before it was asked for.
-/// `at(j)` is the walk's `j`th component, or null. Always inlined: apart, it only prefetches, which counts as doing
-/// nothing, and the compiler drops its calls.
+/// that, each a few places nearer than what it is found through. The component's object, which leads to its
+/// transform, is read there without being asked for first. `at(j)` is the walk's `j`th component, or null. Always
+/// inlined: out of line it only reads and prefetches, which the compiler takes for doing nothing, and it drops the
+/// calls.
 template <class At>
 [[gnu::always_inline]] inline void PrefetchAhead(std::size_t count, std::size_t i, const At& at) {
     if (i + 3 * ahead < count)
