@@ -12,4 +12,12 @@ void Drawable::SetListed(bool value) {
         membership.Leave();
 }
 
+SortingGroup* Drawable::Group() {
+    if (!groupKnown) {
+        group = SortingGroup::Around(&gameObject());
+        groupKnown = true;
+    }
+    return group;
+}
+
 } // namespace fk

@@ -23,8 +23,17 @@ protected:
     void SetListed(bool value);
 
 private:
+    friend class ScenePainter;
+    friend class SortingGroup;
+
+    /// `SortingGroup::Around` its object, kept from one frame to the next.
+    SortingGroup* Group();
+
     ActiveSet<Drawable> membership;
+    SortingGroup* group = nullptr;
+    // Last, so that a sprite renderer's first fields fill the padding after them.
     bool listed = false;
+    bool groupKnown = false;
 };
 
 } // namespace fk

@@ -14,22 +14,21 @@ constexpr int ungrouped = 0;
 /// How many drawables ahead a walk asks for each of the things that it reads through one another.
 constexpr std::size_t ahead = 4;
 
-/// Asks for what drawing the walk's `i`th drawable will read: the drawable, its object, and then its transform and
-/// parent, each a few places nearer than what it is found through, so that nothing is read before it was asked for.
-/// `at(j)` is the walk's `j`th drawable, or null.
+/// Asks for what placing the walk's `i`th component will read: the component, its transform, and then the parent of
+/// that, each a few places nearer than what it is found through. The component's object, which leads to its
+/// transform, is read there without being asked for first. `at(j)` is the walk's `j`th component, or null. Always
+/// inlined: out of line it only reads and prefetches, which the compiler takes for doing nothing, and it drops the
+/// calls.
 template <class At>
-void PrefetchAhead(std::size_t count, std::size_t i, const At& at) {
+[[gnu::always_inline]] inline void PrefetchAhead(std::size_t count, std::size_t i, const At& at) {
     if (i + 3 * ahead < count)
         Prefetch(at(i + 3 * ahead));
     if (i + 2 * ahead < count)
-        if (const Drawable* drawable = at(i + 2 * ahead))
-            Prefetch(&drawable->gameObject());
+        if (const Component* component = at(i + 2 * ahead))
+            Prefetch(&component->transform());
     if (i + ahead < count)
-        if (const Drawable* drawable = at(i + ahead)) {
-            const GameObject& object = drawable->gameObject();
-            Prefetch(&object.transform());
-            Prefetch(object.Parent());
-        }
+        if (const Component* component = at(i + ahead))
+            Prefetch(component->transform().Parent());
 }
 
 /// Layer and order in the upper half of a number that sorts back to front.
@@ -65,18 +64,37 @@ void ScenePainter::Gather(bool withWorld) {
     int index = ungrouped;
     for (SortingGroup* group : sortingGroups)
         group->paintIndex = ++index;
-    for (const SortingGroup* group : sortingGroups)
-        File({.members = group->paintIndex}, *group, group->sorting,
-             SortingGroup::Around(group->gameObject().Parent()));
+    for (std::size_t i = 0; i < sortingGroups.size(); ++i) {
+        PrefetchAhead(sortingGroups.size(), i, [&](std::size_t j) { return sortingGroups[j]; });
+        SortingGroup* group = sortingGroups[i];
+        File({.members = group->paintIndex}, *group, group->sorting, group->Outer());
+    }
 
     const std::span<Drawable* const> drawables = ActiveSet<Drawable>::All();
+    // As `PrefetchAhead`, for what filing a drawable reads: one that knows its group reads that, and nothing of its
+    // object unless it is outside any group, where its height counts.
+    const auto grouped = [](const Drawable& drawable) { return drawable.groupKnown && drawable.group; };
     for (std::size_t i = 0; i < drawables.size(); ++i) {
-        PrefetchAhead(drawables.size(), i, [&](std::size_t j) { return drawables[j]; });
+        if (i + 3 * ahead < drawables.size())
+            Prefetch(drawables[i + 3 * ahead]);
+        if (i + 2 * ahead < drawables.size()) {
+            const Drawable& drawable = *drawables[i + 2 * ahead];
+            if (grouped(drawable))
+                Prefetch(drawable.group);
+            else
+                Prefetch(&drawable.gameObject());
+        }
+        if (i + ahead < drawables.size())
+            if (const Drawable& drawable = *drawables[i + ahead]; !grouped(drawable)) {
+                Prefetch(&drawable.gameObject().transform());
+                if (!drawable.groupKnown)
+                    Prefetch(drawable.gameObject().Parent());
+            }
         Drawable* drawable = drawables[i];
         if (drawable->sorting.layer == SortingLayer::Overlay)
             File({.drawable = drawable}, *drawable, drawable->sorting, nullptr);
         else if (withWorld)
-            File({.drawable = drawable}, *drawable, drawable->sorting, SortingGroup::Around(&drawable->gameObject()));
+            File({.drawable = drawable}, *drawable, drawable->sorting, drawable->Group());
     }
 }
 

@@ -25,6 +25,9 @@ public:
 
     /// The nearest enabled group on or above the object, or null.
     static SortingGroup* Around(const GameObject* object);
+    /// Has everything drawn on and below the object look for its group again, as a group there or above it, or its
+    /// place in the tree, has changed.
+    static void Regroup(const GameObject& object);
 
 private:
     friend class ScenePainter;
@@ -32,8 +35,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// `Around` the parent, kept from one frame to the next.
+    SortingGroup* Outer();
+
     ActiveSet<SortingGroup> membership;
     int paintIndex = 0;
+    SortingGroup* outer = nullptr;
+    bool outerKnown = false;
 };
 
 } // namespace fk

@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/core/Console.h"
+#include "engine/draw/SortingGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
@@ -51,8 +52,12 @@ GameObject* GameObject::Find(std::string_view wanted, Search search) {
 void GameObject::SetParent(GameObject& newParent, bool keepWorld) {
     if (ended)
         return;
+    // A move that stays under the same sorting group, as all in the interface do, leaves everything below in its group.
+    const SortingGroup* formerGroup = SortingGroup::Around(parent);
     newParent.TakeIn(TakeFromParent());
     parent = &newParent;
+    if (SortingGroup::Around(parent) != formerGroup)
+        SortingGroup::Regroup(*this);
     placement->Attach(newParent.transform(), keepWorld);
     if (newParent.ended)
         Destroy();

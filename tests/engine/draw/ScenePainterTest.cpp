@@ -2,6 +2,10 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "support/fixtures/EngineTest.h"
 
+#include <algorithm>
+#include <random>
+#include <tuple>
+
 namespace fk {
 namespace {
 
@@ -29,6 +33,33 @@ protected:
         record.clear();
         engine->Draw(1);
         return record;
+    }
+
+    /// The order that a plain search of the tree gives: what lies around a group sorts by layer, by order and, outside
+    /// any group, by height; a group sorts as one thing.
+    static std::string SearchedOrder(const SortingGroup* within = nullptr) {
+        struct Entry {
+            std::tuple<SortingLayer, int, float, int> place;
+            const Marker* marker;
+            const SortingGroup* group;
+        };
+        std::vector<Entry> entries;
+        const auto place = [&](Sorting sorting, const Component& component) {
+            const float lowness = within ? 0 : -component.transform().Position().y;
+            return std::tuple(sorting.layer, sorting.order, lowness, component.GetInstanceID());
+        };
+        for (const Drawable* drawable : ActiveSet<Drawable>::All())
+            if (auto* marker = dynamic_cast<const Marker*>(drawable);
+                marker && SortingGroup::Around(&marker->gameObject()) == within)
+                entries.push_back({place(marker->sorting, *marker), marker, nullptr});
+        for (const SortingGroup* group : ActiveSet<SortingGroup>::All())
+            if (SortingGroup::Around(group->gameObject().Parent()) == within)
+                entries.push_back({place(group->sorting, *group), nullptr, group});
+        std::ranges::sort(entries, {}, &Entry::place);
+        std::string order;
+        for (const Entry& entry : entries)
+            order += entry.marker ? entry.marker->name() : SearchedOrder(entry.group);
+        return order;
     }
 
     Camera& camera = Spawn<Camera>();
@@ -65,6 +96,61 @@ TEST_F(ScenePainterTest, AGroupSortsAsOneUntilAMemberLeavesIt) {
     unit.Destroy();
     Step();
     EXPECT_EQ(Order(), "Xc");
+}
+
+// Drawables and groups keep the group they were found in from one frame to the next. Random changes of parent, groups
+// and activity, and destruction, must leave the order just as a search of the tree gives it.
+TEST_F(ScenePainterTest, KeptGroupsFollowEveryChangeOfTheTree) {
+    std::mt19937 dice(11);
+    const auto roll = [&](int sides) { return std::uniform_int_distribution(0, sides - 1)(dice); };
+    const auto sorting = [&] { return Sorting{roll(2) ? SortingLayer::Battle : SortingLayer::Default, roll(5) - 2}; };
+
+    std::vector<Ref<GameObject>> objects;
+    std::vector<Ref<SortingGroup>> groups;
+    const auto addGroup = [&](GameObject& object) {
+        groups.emplace_back(object.AddComponent<SortingGroup>(sorting()));
+    };
+    for (int i = 0; i < 26; ++i) {
+        GameObject& parent = i == 0 ? Root() : *objects[roll(i)];
+        Mark(parent, std::string(1, static_cast<char>('a' + i)), sorting(), static_cast<float>(roll(7) - 3));
+        objects.emplace_back(parent.Children().back().get());
+        if (roll(3) == 0)
+            addGroup(*objects.back());
+    }
+    const auto below = [](const GameObject* object, const GameObject& top) {
+        for (; object; object = object->Parent())
+            if (object == &top)
+                return true;
+        return false;
+    };
+
+    for (int round = 0; round < 400; ++round) {
+        GameObject* picked = objects[roll(static_cast<int>(objects.size()))].Get();
+        if (!picked)
+            continue;
+        switch (roll(6)) {
+        case 0:
+        case 1: {
+            GameObject* parent = objects[roll(static_cast<int>(objects.size()))].Get();
+            if (!parent || below(parent, *picked))
+                picked->Detach();
+            else
+                picked->SetParent(*parent);
+            break;
+        }
+        case 2:
+            if (SortingGroup* group = groups[roll(static_cast<int>(groups.size()))].Get())
+                group->SetEnabled(!group->IsEnabled());
+            break;
+        case 3: addGroup(*picked); break;
+        case 4: picked->SetActive(!picked->IsActiveSelf()); break;
+        default:
+            if (roll(20) == 0)
+                picked->Destroy();
+        }
+        Step();
+        ASSERT_EQ(Order(), SearchedOrder()) << "round " << round;
+    }
 }
 
 TEST_F(ScenePainterTest, ARayThroughAPointsPictureFindsThePoint) {
