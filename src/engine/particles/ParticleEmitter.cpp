@@ -1,6 +1,5 @@
 #include "engine/particles/ParticleEmitter.h"
 
-#include "engine/core/BlockPool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -10,8 +9,6 @@ namespace {
 
 using Shape = ParticleSettings::Shape;
 using Space = ParticleSettings::Space;
-
-constinit BlockPool buffers;
 
 /// Keeps an emitter that jumps across the world from flooding it.
 constexpr float mostPerFrame = 64;
@@ -40,14 +37,6 @@ float ScaleOf(const Transform& transform) {
 }
 
 } // namespace
-
-ParticleEmitter::Particle* ParticleEmitter::Memory::allocate(std::size_t count) {
-    return static_cast<Particle*>(buffers.Take(count * sizeof(Particle)));
-}
-
-void ParticleEmitter::Memory::deallocate(Particle* buffer, std::size_t count) {
-    buffers.GiveBack(buffer, count * sizeof(Particle));
-}
 
 void ParticleEmitter::Play() {
     emitting = true;

@@ -57,28 +57,13 @@ private:
         float colorShare = 0;
     };
 
-    /// Buffers from a pool of the engine's own, which the system is asked to back with large pages: every frame walks
-    /// the buffers of thousands of effects, and strewn over the general heap's small pages each would also wait on
-    /// finding its page. The pool hands the few largest on to the heap.
-    struct Memory {
-        using value_type = Particle;
-        template <class>
-        struct rebind {
-            using other = Memory;
-        };
-
-        Particle* allocate(std::size_t count);
-        void deallocate(Particle* buffer, std::size_t count);
-        bool operator==(const Memory&) const = default;
-    };
-
     Color ColorOf(const Particle& particle) const;
 
     void Move(float seconds);
     int TakeDue(float seconds, float travelled);
     void Emit(const Transform& transform, Vec2 origin);
 
-    std::vector<Particle, Memory> particles;
+    std::vector<Particle> particles;
     std::optional<Vec2> lastOrigin;
     float time = 0;
     float owed = 0;
