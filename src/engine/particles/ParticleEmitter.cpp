@@ -115,14 +115,17 @@ void ParticleEmitter::Emit(const Transform& transform, Vec2 origin) {
                       .size = size > 0 ? size : settings.sprite->size.x / pixelsPerUnit,
                       .rotation = Draw(settings.rotation),
                       .spin = Draw(settings.spin),
-                      .color = settings.otherColor ? Lerp(settings.color, *settings.otherColor, cosmeticDice.Value())
-                                                   : settings.color};
+                      .colorShare = settings.otherColor ? cosmeticDice.Value() : 0};
     if (settings.space == Space::World) {
         particle.position = origin + offset * scale;
         particle.velocity *= scale;
         particle.scale = scale;
     }
     particles.push_back(particle);
+}
+
+Color ParticleEmitter::ColorOf(const Particle& particle) const {
+    return settings.otherColor ? Lerp(settings.color, *settings.otherColor, particle.colorShare) : settings.color;
 }
 
 void ParticleEmitter::Paint(DrawList& list, const Projection& view, const Transform& transform, Color tint) const {
@@ -139,7 +142,7 @@ void ParticleEmitter::Paint(DrawList& list, const Projection& view, const Transf
         Vec2 right = particle.rotation != 0 ? UnitVector(particle.rotation) : Vec2(1, 0);
         right *= particle.size * particle.scale * settings.sizeOverLife.At(particle.life) / sprite.size.x;
         list.AddStamp(stamp, {space.Vector(right), space.Vector({-right.y, right.x}), space.Point(particle.position)},
-                      tint * particle.color * settings.colorOverLife.At(particle.life));
+                      tint * ColorOf(particle) * settings.colorOverLife.At(particle.life));
     }
 }
 

@@ -13,7 +13,8 @@ class SpriteRenderer;
 /// The particles of one effect, for a component to step and paint: in the world or on a canvas alike.
 class ParticleEmitter {
 public:
-    ParticleSettings settings;
+    /// Fixed, since the particles out take their colours from it on each frame.
+    const ParticleSettings settings;
     /// While it lives, particles start on this sprite in place of the settings' shape.
     Ref<SpriteRenderer> shapeSprite;
 
@@ -51,8 +52,12 @@ private:
         float spin = 0;
         /// The emitter's scale at birth, for a particle that has left its space.
         float scale = 1;
-        Color color;
+        /// How far its colour lies from the settings' colour towards the other: a quarter of the colour's size, and the
+        /// walks over every particle on every frame read that much less.
+        float colorShare = 0;
     };
+
+    Color ColorOf(const Particle& particle) const;
 
     void Move(float seconds);
     int TakeDue(float seconds, float travelled);

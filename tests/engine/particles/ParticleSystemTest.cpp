@@ -25,6 +25,15 @@ protected:
         return places;
     }
 
+    /// The colour of each particle drawn.
+    std::vector<DrawList::Bytes> Colors() {
+        std::vector<DrawList::Bytes> colors;
+        const auto vertices = engine->Draw(1).Vertices();
+        for (std::size_t i = 0; i < vertices.size(); i += 4)
+            colors.push_back(vertices[i].color);
+        return colors;
+    }
+
     Camera& camera = Spawn<Camera>();
 };
 
@@ -108,6 +117,23 @@ TEST_F(ParticleSystemTest, ALoopOwesNoBurstsAfterFramesLongerThanItsCycle) {
     RunFor(0.6f);
 
     EXPECT_NEAR(effect.Count(), 5, 1);
+}
+
+TEST_F(ParticleSystemTest, EachParticleKeepsAColourOfItsOwnBetweenTheTwo) {
+    constexpr OverLife<Color> solid{Color::white, Color::white, Color::white};
+    Effect({.burst = 16, .lifetime = 5, .color = Color::red, .otherColor = Color::green, .colorOverLife = solid});
+    Step();
+    const std::vector<DrawList::Bytes> colors = Colors();
+    ASSERT_EQ(colors.size(), 16u);
+    for (const DrawList::Bytes color : colors) {
+        EXPECT_NEAR(color[0] + color[1], 255, 1);
+        EXPECT_EQ(color[2], 0);
+    }
+    EXPECT_NE(std::ranges::min(colors, {}, [](auto color) { return color[0]; }),
+              std::ranges::max(colors, {}, [](auto color) { return color[0]; }));
+
+    RunFor(1);
+    EXPECT_EQ(Colors(), colors);
 }
 
 } // namespace
