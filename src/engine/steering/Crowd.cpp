@@ -1,7 +1,44 @@
 #include "engine/steering/Crowd.h"
 
+#include <array>
+#include <cstring>
+
 namespace fk {
 namespace {
+
+/// Candidates for neighbours are tested this many at once.
+constexpr int block = 4;
+using Floats = float __attribute__((vector_size(block * sizeof(float))));
+using Ints = int __attribute__((vector_size(block * sizeof(int))));
+
+Floats LoadBlock(const std::vector<float>& values, int start) {
+    Floats loaded;
+    std::memcpy(&loaded, &values[start], sizeof loaded);
+    return loaded;
+}
+
+/// For each set of lanes, one bit each, the lanes in the set first, and how many they are.
+struct Packing {
+    std::array<int, block> lanes{};
+    int count = 0;
+};
+
+constexpr std::array<Packing, 1 << block> packings = [] {
+    std::array<Packing, 1 << block> all;
+    for (int set = 0; set < 1 << block; ++set)
+        for (int lane = 0; lane < block; ++lane)
+            if (set & 1 << lane)
+                all[set].lanes[all[set].count++] = lane;
+    return all;
+}();
+
+/// One bit for each lane that is true.
+int LaneSet(Ints lanes) {
+    Ints bits = lanes & Ints{1, 2, 4, 8};
+    bits |= __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
+    bits |= __builtin_shufflevector(bits, bits, 1, 0, 3, 2);
+    return bits[0];
+}
 
 constexpr float longestSubstep = 0.04f;
 /// How far past its own edge a walker looks.
@@ -77,8 +114,12 @@ void Crowd::Step(std::span<CrowdMember> members, float seconds) {
     if (members.empty() || seconds <= 0)
         return;
     sorted.resize(members.size());
+    xs.resize(members.size() + block - 1);
+    ys.resize(xs.size());
+    radii.resize(xs.size());
     positions.resize(members.size());
-    nearby.resize(members.size());
+    // A block's places are written down before they are tested, and the last may run past the end.
+    nearby.resize(members.size() + block - 1);
     close.resize(members.size());
     neighbours.reserve(members.size());
     cones.reserve(members.size());
@@ -94,6 +135,11 @@ void Crowd::Substep(std::span<CrowdMember> members, float seconds) {
     grid.Build(positions);
     const std::span<const int> order = grid.Order();
     std::ranges::transform(order, sorted.begin(), [&](int index) { return members[index]; });
+    for (std::size_t place = 0; place < sorted.size(); ++place) {
+        xs[place] = sorted[place].position.x;
+        ys[place] = sorted[place].position.y;
+        radii[place] = sorted[place].radius;
+    }
 
     for (std::size_t place = 0; place < sorted.size(); ++place) {
         CrowdMember& self = sorted[place];
@@ -101,6 +147,8 @@ void Crowd::Substep(std::span<CrowdMember> members, float seconds) {
         const Vec2 walked = Walk(self, seconds);
         self.gait.velocity = walked / seconds;
         self.position += walked + Separation(self, seconds);
+        xs[place] = self.position.x;
+        ys[place] = self.position.y;
         members[order[place]] = self;
     }
 }
@@ -109,12 +157,19 @@ void Crowd::FindNeighbours(const CrowdMember& self, float seconds) {
     // Whether a candidate is near is too hard to predict for a branch: each is written down, and only some are kept.
     const float reach = self.radius + sight;
     int count = 0;
-    grid.ForEachNear(self.position, reach + largestRadius, [&](int place) {
-        const CrowdMember& other = sorted[place];
-        const Vec2 offset = other.position - self.position;
-        const float range = reach + other.radius;
-        nearby[count] = place;
-        count += glm::dot(offset, offset) < range * range;
+    grid.ForEachRunNear(self.position, reach + largestRadius, [&](int begin, int end) {
+        for (int start = begin; start < end; start += block) {
+            const Floats x = LoadBlock(xs, start) - self.position.x;
+            const Floats y = LoadBlock(ys, start) - self.position.y;
+            const Floats range = reach + LoadBlock(radii, start);
+            const Ints inRun = Ints{0, 1, 2, 3} + start < end;
+            const Packing& packing = packings[LaneSet((x * x + y * y < range * range) & inRun)];
+            Ints places;
+            std::memcpy(&places, packing.lanes.data(), sizeof places);
+            places += start;
+            std::memcpy(&nearby[count], &places, sizeof places);
+            count += packing.count;
+        }
     });
 
     // A move is no longer than a stride, so it runs into none who leave it more room than that, and twice a stride is

@@ -84,6 +84,11 @@ private:
     float largestRadius = 0;
     /// The members in the grid's order, so that neighbours lie together in memory.
     std::vector<CrowdMember> sorted;
+    /// The positions and radii of `sorted`, each in a list of its own and padded to a whole block, so that the search
+    /// for neighbours tests a block of them at once.
+    std::vector<float> xs;
+    std::vector<float> ys;
+    std::vector<float> radii;
     std::vector<Vec2> positions;
     // These are about the member that is being moved.
     std::vector<int> nearby;

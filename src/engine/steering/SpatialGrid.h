@@ -19,13 +19,19 @@ public:
     /// Visits the place in `Order` of every point within `range` of the centre, and of some beyond.
     template <class Visitor>
     void ForEachNear(Vec2 center, float range, const Visitor& visitor) const {
+        ForEachRunNear(center, range, [&](int begin, int end) {
+            for (int place = begin; place < end; ++place)
+                visitor(place);
+        });
+    }
+
+    /// Visits the same places as `ForEachNear`, in the same order, as runs from `begin` up to `end`.
+    template <class Visitor>
+    void ForEachRunNear(Vec2 center, float range, const Visitor& visitor) const {
         const Vec2i low = CellOf(center - range);
         const Vec2i high = CellOf(center + range);
-        for (int row = low.y; row <= high.y; ++row) {
-            const int end = starts[IndexOf({high.x, row}) + 1];
-            for (int place = starts[IndexOf({low.x, row})]; place < end; ++place)
-                visitor(place);
-        }
+        for (int row = low.y; row <= high.y; ++row)
+            visitor(starts[IndexOf({low.x, row})], starts[IndexOf({high.x, row}) + 1]);
     }
 
 private:
