@@ -1,6 +1,7 @@
 #include "engine/steering/Crowd.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace fk {
@@ -31,6 +32,11 @@ constexpr std::array<Packing, 1 << block> packings = [] {
                 all[set].lanes[all[set].count++] = lane;
     return all;
 }();
+
+/// Which lanes of the block that starts at `start` come before `end`.
+Ints InRun(int start, int end) {
+    return Ints{0, 1, 2, 3} + start < end;
+}
 
 /// One bit for each lane that is true.
 int LaneSet(Ints lanes) {
@@ -162,8 +168,7 @@ void Crowd::FindNeighbours(const CrowdMember& self, float seconds) {
             const Floats x = LoadBlock(xs, start) - self.position.x;
             const Floats y = LoadBlock(ys, start) - self.position.y;
             const Floats range = reach + LoadBlock(radii, start);
-            const Ints inRun = Ints{0, 1, 2, 3} + start < end;
-            const Packing& packing = packings[LaneSet((x * x + y * y < range * range) & inRun)];
+            const Packing& packing = packings[LaneSet((x * x + y * y < range * range) & InRun(start, end))];
             Ints places;
             std::memcpy(&places, packing.lanes.data(), sizeof places);
             places += start;
@@ -332,10 +337,21 @@ std::optional<Vec2> Crowd::TurnClear(Vec2 ahead, float side, bool standingOnly) 
 }
 
 bool Crowd::IsPlaceTaken(const CrowdMember& self) const {
+    // Only those who cover the destination can take it, and most candidates are let go a block at a time for being too
+    // far. Their squared distance is compared with some to spare, since it rounds otherwise than the distance.
+    constexpr float spare = 1.0001f;
     bool taken = false;
-    grid.ForEachNear(self.destination, self.radius + largestRadius, [&](int place) {
-        const CrowdMember& other = sorted[place];
-        taken = taken || (Avoids(self, other) && TakesPlaceOf(other, self));
+    grid.ForEachRunNear(self.destination, self.radius + largestRadius, [&](int begin, int end) {
+        for (int start = begin; start < end && !taken; start += block) {
+            const Floats x = LoadBlock(xs, start) - self.destination.x;
+            const Floats y = LoadBlock(ys, start) - self.destination.y;
+            const Floats covering = self.radius + LoadBlock(radii, start) - takenOverlap;
+            const Ints near = (x * x + y * y < covering * covering * spare) & InRun(start, end);
+            for (unsigned lanes = LaneSet(near); lanes != 0 && !taken; lanes &= lanes - 1) {
+                const CrowdMember& other = sorted[start + std::countr_zero(lanes)];
+                taken = Avoids(self, other) && TakesPlaceOf(other, self);
+            }
+        }
     });
     return taken;
 }
