@@ -127,7 +127,7 @@ void Crowd::Step(std::span<CrowdMember> members, float seconds) {
     // A block's places are written down before they are tested, and the last may run past the end.
     nearby.resize(members.size() + block - 1);
     close.resize(members.size());
-    neighbours.reserve(members.size());
+    neighbours.resize(members.size());
     cones.reserve(members.size());
     largestRadius = std::ranges::max_element(members, {}, &CrowdMember::radius)->radius;
 
@@ -180,7 +180,7 @@ void Crowd::FindNeighbours(const CrowdMember& self, float seconds) {
     // A move is no longer than a stride, so it runs into none who leave it more room than that, and twice a stride is
     // a safe bound. Those that overlap enough to be pushed apart are nearer still.
     const float closeGap = std::max(0.0f, 2 * self.maxSpeed * seconds);
-    neighbours.clear();
+    int found = 0;
     int closeFound = 0;
     for (const int place : std::span(nearby).first(count)) {
         const CrowdMember& other = sorted[place];
@@ -192,10 +192,11 @@ void Crowd::FindNeighbours(const CrowdMember& self, float seconds) {
         const Vec2 direction = distance > 1e-5f ? offset / distance : Vec2(std::cos(place), std::sin(place));
         // Stored twice from one value: a copy of the stored one would be read back before its pieces were written.
         const Neighbour neighbour{&other, direction, distance, distance - Clearance(self, other)};
-        neighbours.push_back(neighbour);
+        neighbours[found++] = neighbour;
         close[closeFound] = neighbour;
         closeFound += neighbour.gap < closeGap;
     }
+    neighbourCount = found;
     closeCount = closeFound;
 }
 
@@ -237,7 +238,7 @@ Vec2 Crowd::Sway(const CrowdMember& self, Vec2 ahead, float remaining) const {
     constexpr float companionSpace = 0.25f;
     constexpr float strength = 3.3f;
     Vec2 sway(0);
-    for (const Neighbour& neighbour : neighbours) {
+    for (const Neighbour& neighbour : std::span(neighbours).first(neighbourCount)) {
         const CrowdMember& other = *neighbour.member;
         if (other.gait.standing || MakesWayFor(other, self))
             continue;
@@ -250,7 +251,7 @@ Vec2 Crowd::Sway(const CrowdMember& self, Vec2 ahead, float remaining) const {
 
 bool Crowd::IsAmongBystanders(const CrowdMember& self) const {
     constexpr float brushing = 0.05f;
-    return std::ranges::any_of(neighbours, [&](const Neighbour& neighbour) {
+    return std::ranges::any_of(std::span(neighbours).first(neighbourCount), [&](const Neighbour& neighbour) {
         const CrowdMember& other = *neighbour.member;
         return other.gait.standing && Avoids(other, self) && neighbour.distance < self.radius + other.radius + brushing;
     });
@@ -259,7 +260,7 @@ bool Crowd::IsAmongBystanders(const CrowdMember& self) const {
 void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
     constexpr float keepingPace = 0.5f;
     cones.clear();
-    for (const Neighbour& neighbour : neighbours) {
+    for (const Neighbour& neighbour : std::span(neighbours).first(neighbourCount)) {
         const CrowdMember& other = *neighbour.member;
         const bool walksAlong = glm::dot(other.gait.velocity, ahead) > keepingPace * self.maxSpeed;
         if (walksAlong || MakesWayFor(other, self))

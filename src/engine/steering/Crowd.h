@@ -92,7 +92,9 @@ private:
     std::vector<Vec2> positions;
     // These are about the member that is being moved.
     std::vector<int> nearby;
+    /// The first `neighbourCount` are those within sight that it avoids, in the grid's order.
     std::vector<Neighbour> neighbours;
+    int neighbourCount = 0;
     /// The first `closeCount` are those of `neighbours` that a move could run into or that overlap enough to push, in
     /// the same order.
     std::vector<Neighbour> close;
