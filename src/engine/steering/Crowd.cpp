@@ -128,7 +128,7 @@ void Crowd::Step(std::span<CrowdMember> members, float seconds) {
     nearby.resize(members.size() + block - 1);
     close.resize(members.size());
     neighbours.resize(members.size());
-    cones.reserve(members.size());
+    cones.resize(members.size());
     largestRadius = std::ranges::max_element(members, {}, &CrowdMember::radius)->radius;
 
     const int substeps = CeilToInt(seconds / longestSubstep);
@@ -259,10 +259,11 @@ bool Crowd::IsAmongBystanders(const CrowdMember& self) const {
 
 void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
     constexpr float keepingPace = 0.5f;
-    cones.clear();
+    const float alongPace = keepingPace * self.maxSpeed;
+    int found = 0;
     for (const Neighbour& neighbour : std::span(neighbours).first(neighbourCount)) {
         const CrowdMember& other = *neighbour.member;
-        const bool walksAlong = glm::dot(other.gait.velocity, ahead) > keepingPace * self.maxSpeed;
+        const bool walksAlong = glm::dot(other.gait.velocity, ahead) > alongPace;
         if (walksAlong || MakesWayFor(other, self))
             continue;
         float radius = neighbour.distance - neighbour.gap;
@@ -276,12 +277,13 @@ void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
         const float sine = radius < neighbour.distance ? radius / neighbour.distance : 1;
         // Field by field: a cone built whole goes through the stack in pieces and is then read back at once, which
         // stalls until the pieces have been stored.
-        Cone& cone = cones.emplace_back();
+        Cone& cone = cones[found++];
         cone.axis = neighbour.direction;
         cone.cosine = std::sqrt(1 - sine * sine);
         cone.sine = sine;
         cone.standing = other.gait.standing;
     }
+    coneCount = found;
 }
 
 Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
@@ -292,7 +294,7 @@ Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
     // or two who dodged the same way would drift off together.
     constexpr float loyalty = 0.3f;
     constexpr float keepingRight = 0.05f;
-    const bool committed = gait.side != 0 && std::ranges::any_of(cones, &Cone::standing);
+    const bool committed = gait.side != 0 && std::ranges::any_of(std::span(cones).first(coneCount), &Cone::standing);
     float side = committed ? gait.side : right;
     std::optional<Vec2> heading = TurnClear(ahead, side, /*standingOnly=*/false);
     if (heading == ahead) {
@@ -325,7 +327,7 @@ std::optional<Vec2> Crowd::TurnClear(Vec2 ahead, float side, bool standingOnly) 
     Vec2 heading = ahead;
     for (bool turned = true; turned;) {
         turned = false;
-        for (const Cone& cone : cones) {
+        for (const Cone& cone : std::span(cones).first(coneCount)) {
             if (glm::dot(cone.axis, heading) <= cone.cosine + grazing || (standingOnly && !cone.standing))
                 continue;
             heading = Turned(cone.axis, {cone.cosine, side * cone.sine});

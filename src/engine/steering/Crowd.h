@@ -99,7 +99,9 @@ private:
     /// the same order.
     std::vector<Neighbour> close;
     int closeCount = 0;
+    /// The first `coneCount` are those of the neighbours that it must not walk into, in the same order.
     std::vector<Cone> cones;
+    int coneCount = 0;
 };
 
 } // namespace fk
