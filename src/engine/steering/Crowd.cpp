@@ -63,6 +63,8 @@ constexpr float poorProgress = 0.3f;
 /// The frustration of standing blocked for a second and a half.
 constexpr float patience = 1.5f * poorProgress;
 constexpr float right = -1;
+/// How far into a cone a heading may reach and still be clear of it, as a cosine.
+constexpr float grazing = 1e-4f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -281,6 +283,7 @@ void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
         cone.axis = neighbour.direction;
         cone.cosine = std::sqrt(1 - sine * sine);
         cone.sine = sine;
+        cone.grazingCosine = cone.cosine + grazing;
         cone.standing = other.gait.standing;
     }
     coneCount = found;
@@ -323,12 +326,11 @@ Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
 
 // Turns to one side, from edge to edge of the cones, until the way is clear. Nothing when that takes over a half-turn.
 std::optional<Vec2> Crowd::TurnClear(Vec2 ahead, float side, bool standingOnly) const {
-    constexpr float grazing = 1e-4f;
     Vec2 heading = ahead;
     for (bool turned = true; turned;) {
         turned = false;
         for (const Cone& cone : std::span(cones).first(coneCount)) {
-            if (glm::dot(cone.axis, heading) <= cone.cosine + grazing || (standingOnly && !cone.standing))
+            if (glm::dot(cone.axis, heading) <= cone.grazingCosine || (standingOnly && !cone.standing))
                 continue;
             heading = Turned(cone.axis, {cone.cosine, side * cone.sine});
             if (Cross(ahead, heading) * side < 0)

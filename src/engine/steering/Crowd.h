@@ -65,6 +65,8 @@ private:
         Vec2 axis;
         float cosine;
         float sine;
+        /// A heading that is no nearer the axis than this merely grazes the cone.
+        float grazingCosine;
         bool standing;
     };
 
