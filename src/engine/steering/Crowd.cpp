@@ -7,7 +7,7 @@
 namespace fk {
 namespace {
 
-/// Candidates for neighbours are tested this many at once.
+/// Candidates for neighbours are tested this many at once. The patterns of lanes below are written for four.
 constexpr int block = 4;
 using Floats = float __attribute__((vector_size(block * sizeof(float))));
 using Ints = int __attribute__((vector_size(block * sizeof(int))));
@@ -126,7 +126,7 @@ void Crowd::Step(std::span<CrowdMember> members, float seconds) {
     ys.resize(xs.size());
     radii.resize(xs.size());
     positions.resize(members.size());
-    // A block's places are written down before they are tested, and the last may run past the end.
+    // A block's places are written down four at a time, kept or not, and the last may run past the end.
     nearby.resize(members.size() + block - 1);
     close.resize(members.size());
     neighbours.resize(members.size());

@@ -16,16 +16,8 @@ public:
     /// The points' indices, cell by cell.
     std::span<const int> Order() const { return order; }
 
-    /// Visits the place in `Order` of every point within `range` of the centre, and of some beyond.
-    template <class Visitor>
-    void ForEachNear(Vec2 center, float range, const Visitor& visitor) const {
-        ForEachRunNear(center, range, [&](int begin, int end) {
-            for (int place = begin; place < end; ++place)
-                visitor(place);
-        });
-    }
-
-    /// Visits the same places as `ForEachNear`, in the same order, as runs from `begin` up to `end`.
+    /// Visits the places in `Order` of every point within `range` of the centre, and of some beyond, as runs from
+    /// `begin` up to `end` in that order.
     template <class Visitor>
     void ForEachRunNear(Vec2 center, float range, const Visitor& visitor) const {
         const Vec2i low = CellOf(center - range);
