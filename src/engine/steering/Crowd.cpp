@@ -18,6 +18,14 @@ Floats LoadBlock(const std::vector<float>& values, int start) {
     return loaded;
 }
 
+/// The squared lengths of the offsets `x` and `y`, in the steps of `glm::dot`. Each product is a statement of its own:
+/// within one expression a compiler may fuse a product into the sum, which it does not do to `glm::dot`.
+Floats SquaredLengths(Floats x, Floats y) {
+    const Floats xx = x * x;
+    const Floats yy = y * y;
+    return xx + yy;
+}
+
 /// For each set of lanes, one bit each, the lanes in the set first, and how many they are.
 struct Packing {
     std::array<int, block> lanes{};
@@ -170,7 +178,7 @@ void Crowd::FindNeighbours(const CrowdMember& self, float seconds) {
             const Floats x = LoadBlock(xs, start) - self.position.x;
             const Floats y = LoadBlock(ys, start) - self.position.y;
             const Floats range = reach + LoadBlock(radii, start);
-            const Packing& packing = packings[LaneSet((x * x + y * y < range * range) & InRun(start, end))];
+            const Packing& packing = packings[LaneSet((SquaredLengths(x, y) < range * range) & InRun(start, end))];
             Ints places;
             std::memcpy(&places, packing.lanes.data(), sizeof places);
             places += start;
@@ -351,7 +359,7 @@ bool Crowd::IsPlaceTaken(const CrowdMember& self) const {
             const Floats x = LoadBlock(xs, start) - self.destination.x;
             const Floats y = LoadBlock(ys, start) - self.destination.y;
             const Floats covering = self.radius + LoadBlock(radii, start) - takenOverlap;
-            const Ints near = (x * x + y * y < covering * covering * spare) & InRun(start, end);
+            const Ints near = (SquaredLengths(x, y) < covering * covering * spare) & InRun(start, end);
             for (unsigned lanes = LaneSet(near); lanes != 0 && !taken; lanes &= lanes - 1) {
                 const CrowdMember& other = sorted[start + std::countr_zero(lanes)];
                 taken = Avoids(self, other) && TakesPlaceOf(other, self);
