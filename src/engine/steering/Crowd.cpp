@@ -18,8 +18,8 @@ Floats LoadBlock(const std::vector<float>& values, int start) {
     return loaded;
 }
 
-/// The squared lengths of the offsets `x` and `y`, in the steps of `glm::dot`. Each product is a statement of its own:
-/// within one expression a compiler may fuse a product into the sum, which it does not do to `glm::dot`.
+/// The squared lengths of the offsets `x` and `y`, in the steps of `glm::dot`. Each product is a statement of its own,
+/// as there, for a compiler that fuses a product into a sum only within one expression.
 Floats SquaredLengths(Floats x, Floats y) {
     const Floats xx = x * x;
     const Floats yy = y * y;
@@ -351,7 +351,8 @@ std::optional<Vec2> Crowd::TurnClear(Vec2 ahead, float side, bool standingOnly) 
 
 bool Crowd::IsPlaceTaken(const CrowdMember& self) const {
     // Only those who cover the destination can take it, and most candidates are let go a block at a time for being too
-    // far. Their squared distance is compared with some to spare, since it rounds otherwise than the distance.
+    // far. A distance that rounds to less than the covering one has a square below the rounded square of it; the spare
+    // is for a compiler that rounds the squared distance here otherwise than in `TakesPlaceOf`.
     constexpr float spare = 1.0001f;
     bool taken = false;
     grid.ForEachRunNear(self.destination, self.radius + largestRadius, [&](int begin, int end) {

@@ -86,8 +86,8 @@ private:
     float largestRadius = 0;
     /// The members in the grid's order, so that neighbours lie together in memory.
     std::vector<CrowdMember> sorted;
-    /// The positions and radii of `sorted`, each in a list of its own and padded to a whole block, so that the search
-    /// for neighbours tests a block of them at once.
+    /// The positions and radii of `sorted`, each in a list of its own and padded so that a block may start at any of
+    /// them, for the searches that test a block at once.
     std::vector<float> xs;
     std::vector<float> ys;
     std::vector<float> radii;
