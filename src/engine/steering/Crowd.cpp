@@ -1,7 +1,58 @@
 #include "engine/steering/Crowd.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 namespace fk {
 namespace {
+
+/// Candidates for neighbours are tested this many at once. The patterns of lanes below are written for four.
+constexpr int block = 4;
+using Floats = float __attribute__((vector_size(block * sizeof(float))));
+using Ints = int __attribute__((vector_size(block * sizeof(int))));
+
+Floats LoadBlock(const std::vector<float>& values, int start) {
+    Floats loaded;
+    std::memcpy(&loaded, &values[start], sizeof loaded);
+    return loaded;
+}
+
+/// The squared lengths of the offsets `x` and `y`, in the steps of `glm::dot`. Each product is a statement of its own,
+/// as there, for a compiler that fuses a product into a sum only within one expression.
+Floats SquaredLengths(Floats x, Floats y) {
+    const Floats xx = x * x;
+    const Floats yy = y * y;
+    return xx + yy;
+}
+
+/// For each set of lanes, one bit each, the lanes in the set first, and how many they are.
+struct Packing {
+    std::array<int, block> lanes{};
+    int count = 0;
+};
+
+constexpr std::array<Packing, 1 << block> packings = [] {
+    std::array<Packing, 1 << block> all;
+    for (int set = 0; set < 1 << block; ++set)
+        for (int lane = 0; lane < block; ++lane)
+            if (set & 1 << lane)
+                all[set].lanes[all[set].count++] = lane;
+    return all;
+}();
+
+/// Which lanes of the block that starts at `start` come before `end`.
+Ints InRun(int start, int end) {
+    return Ints{0, 1, 2, 3} + start < end;
+}
+
+/// One bit for each lane that is true.
+int LaneSet(Ints lanes) {
+    Ints bits = lanes & Ints{1, 2, 4, 8};
+    bits |= __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
+    bits |= __builtin_shufflevector(bits, bits, 1, 0, 3, 2);
+    return bits[0];
+}
 
 constexpr float longestSubstep = 0.04f;
 /// How far past its own edge a walker looks.
@@ -20,6 +71,8 @@ constexpr float poorProgress = 0.3f;
 /// The frustration of standing blocked for a second and a half.
 constexpr float patience = 1.5f * poorProgress;
 constexpr float right = -1;
+/// How far into a cone a heading may reach and still be clear of it, as a cosine.
+constexpr float grazing = 1e-4f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -77,11 +130,15 @@ void Crowd::Step(std::span<CrowdMember> members, float seconds) {
     if (members.empty() || seconds <= 0)
         return;
     sorted.resize(members.size());
+    xs.resize(members.size() + block - 1);
+    ys.resize(xs.size());
+    radii.resize(xs.size());
     positions.resize(members.size());
-    nearby.resize(members.size());
+    // A block's places are written down four at a time, kept or not, and the last may run past the end.
+    nearby.resize(members.size() + block - 1);
     close.resize(members.size());
-    neighbours.reserve(members.size());
-    cones.reserve(members.size());
+    neighbours.resize(members.size());
+    cones.resize(members.size());
     largestRadius = std::ranges::max_element(members, {}, &CrowdMember::radius)->radius;
 
     const int substeps = CeilToInt(seconds / longestSubstep);
@@ -94,6 +151,11 @@ void Crowd::Substep(std::span<CrowdMember> members, float seconds) {
     grid.Build(positions);
     const std::span<const int> order = grid.Order();
     std::ranges::transform(order, sorted.begin(), [&](int index) { return members[index]; });
+    for (std::size_t place = 0; place < sorted.size(); ++place) {
+        xs[place] = sorted[place].position.x;
+        ys[place] = sorted[place].position.y;
+        radii[place] = sorted[place].radius;
+    }
 
     for (std::size_t place = 0; place < sorted.size(); ++place) {
         CrowdMember& self = sorted[place];
@@ -101,6 +163,8 @@ void Crowd::Substep(std::span<CrowdMember> members, float seconds) {
         const Vec2 walked = Walk(self, seconds);
         self.gait.velocity = walked / seconds;
         self.position += walked + Separation(self, seconds);
+        xs[place] = self.position.x;
+        ys[place] = self.position.y;
         members[order[place]] = self;
     }
 }
@@ -109,18 +173,24 @@ void Crowd::FindNeighbours(const CrowdMember& self, float seconds) {
     // Whether a candidate is near is too hard to predict for a branch: each is written down, and only some are kept.
     const float reach = self.radius + sight;
     int count = 0;
-    grid.ForEachNear(self.position, reach + largestRadius, [&](int place) {
-        const CrowdMember& other = sorted[place];
-        const Vec2 offset = other.position - self.position;
-        const float range = reach + other.radius;
-        nearby[count] = place;
-        count += glm::dot(offset, offset) < range * range;
+    grid.ForEachRunNear(self.position, reach + largestRadius, [&](int begin, int end) {
+        for (int start = begin; start < end; start += block) {
+            const Floats x = LoadBlock(xs, start) - self.position.x;
+            const Floats y = LoadBlock(ys, start) - self.position.y;
+            const Floats range = reach + LoadBlock(radii, start);
+            const Packing& packing = packings[LaneSet((SquaredLengths(x, y) < range * range) & InRun(start, end))];
+            Ints places;
+            std::memcpy(&places, packing.lanes.data(), sizeof places);
+            places += start;
+            std::memcpy(&nearby[count], &places, sizeof places);
+            count += packing.count;
+        }
     });
 
     // A move is no longer than a stride, so it runs into none who leave it more room than that, and twice a stride is
     // a safe bound. Those that overlap enough to be pushed apart are nearer still.
     const float closeGap = std::max(0.0f, 2 * self.maxSpeed * seconds);
-    neighbours.clear();
+    int found = 0;
     int closeFound = 0;
     for (const int place : std::span(nearby).first(count)) {
         const CrowdMember& other = sorted[place];
@@ -132,10 +202,11 @@ void Crowd::FindNeighbours(const CrowdMember& self, float seconds) {
         const Vec2 direction = distance > 1e-5f ? offset / distance : Vec2(std::cos(place), std::sin(place));
         // Stored twice from one value: a copy of the stored one would be read back before its pieces were written.
         const Neighbour neighbour{&other, direction, distance, distance - Clearance(self, other)};
-        neighbours.push_back(neighbour);
+        neighbours[found++] = neighbour;
         close[closeFound] = neighbour;
         closeFound += neighbour.gap < closeGap;
     }
+    neighbourCount = found;
     closeCount = closeFound;
 }
 
@@ -177,7 +248,7 @@ Vec2 Crowd::Sway(const CrowdMember& self, Vec2 ahead, float remaining) const {
     constexpr float companionSpace = 0.25f;
     constexpr float strength = 3.3f;
     Vec2 sway(0);
-    for (const Neighbour& neighbour : neighbours) {
+    for (const Neighbour& neighbour : std::span(neighbours).first(neighbourCount)) {
         const CrowdMember& other = *neighbour.member;
         if (other.gait.standing || MakesWayFor(other, self))
             continue;
@@ -190,7 +261,7 @@ Vec2 Crowd::Sway(const CrowdMember& self, Vec2 ahead, float remaining) const {
 
 bool Crowd::IsAmongBystanders(const CrowdMember& self) const {
     constexpr float brushing = 0.05f;
-    return std::ranges::any_of(neighbours, [&](const Neighbour& neighbour) {
+    return std::ranges::any_of(std::span(neighbours).first(neighbourCount), [&](const Neighbour& neighbour) {
         const CrowdMember& other = *neighbour.member;
         return other.gait.standing && Avoids(other, self) && neighbour.distance < self.radius + other.radius + brushing;
     });
@@ -198,10 +269,11 @@ bool Crowd::IsAmongBystanders(const CrowdMember& self) const {
 
 void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
     constexpr float keepingPace = 0.5f;
-    cones.clear();
-    for (const Neighbour& neighbour : neighbours) {
+    const float alongPace = keepingPace * self.maxSpeed;
+    int found = 0;
+    for (const Neighbour& neighbour : std::span(neighbours).first(neighbourCount)) {
         const CrowdMember& other = *neighbour.member;
-        const bool walksAlong = glm::dot(other.gait.velocity, ahead) > keepingPace * self.maxSpeed;
+        const bool walksAlong = glm::dot(other.gait.velocity, ahead) > alongPace;
         if (walksAlong || MakesWayFor(other, self))
             continue;
         float radius = neighbour.distance - neighbour.gap;
@@ -215,12 +287,14 @@ void Crowd::FindCones(const CrowdMember& self, Vec2 ahead, float remaining) {
         const float sine = radius < neighbour.distance ? radius / neighbour.distance : 1;
         // Field by field: a cone built whole goes through the stack in pieces and is then read back at once, which
         // stalls until the pieces have been stored.
-        Cone& cone = cones.emplace_back();
+        Cone& cone = cones[found++];
         cone.axis = neighbour.direction;
         cone.cosine = std::sqrt(1 - sine * sine);
         cone.sine = sine;
+        cone.grazingCosine = cone.cosine + grazing;
         cone.standing = other.gait.standing;
     }
+    coneCount = found;
 }
 
 Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
@@ -231,7 +305,7 @@ Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
     // or two who dodged the same way would drift off together.
     constexpr float loyalty = 0.3f;
     constexpr float keepingRight = 0.05f;
-    const bool committed = gait.side != 0 && std::ranges::any_of(cones, &Cone::standing);
+    const bool committed = gait.side != 0 && std::ranges::any_of(std::span(cones).first(coneCount), &Cone::standing);
     float side = committed ? gait.side : right;
     std::optional<Vec2> heading = TurnClear(ahead, side, /*standingOnly=*/false);
     if (heading == ahead) {
@@ -260,12 +334,11 @@ Vec2 Crowd::ChooseHeading(Gait& gait, Vec2 ahead, bool placeTaken) const {
 
 // Turns to one side, from edge to edge of the cones, until the way is clear. Nothing when that takes over a half-turn.
 std::optional<Vec2> Crowd::TurnClear(Vec2 ahead, float side, bool standingOnly) const {
-    constexpr float grazing = 1e-4f;
     Vec2 heading = ahead;
     for (bool turned = true; turned;) {
         turned = false;
-        for (const Cone& cone : cones) {
-            if (glm::dot(cone.axis, heading) <= cone.cosine + grazing || (standingOnly && !cone.standing))
+        for (const Cone& cone : std::span(cones).first(coneCount)) {
+            if (glm::dot(cone.axis, heading) <= cone.grazingCosine || (standingOnly && !cone.standing))
                 continue;
             heading = Turned(cone.axis, {cone.cosine, side * cone.sine});
             if (Cross(ahead, heading) * side < 0)
@@ -277,10 +350,22 @@ std::optional<Vec2> Crowd::TurnClear(Vec2 ahead, float side, bool standingOnly) 
 }
 
 bool Crowd::IsPlaceTaken(const CrowdMember& self) const {
+    // Only those who cover the destination can take it, and most candidates are let go a block at a time for being too
+    // far. A distance that rounds to less than the covering one has a square below the rounded square of it; the spare
+    // is for a compiler that rounds the squared distance here otherwise than in `TakesPlaceOf`.
+    constexpr float spare = 1.0001f;
     bool taken = false;
-    grid.ForEachNear(self.destination, self.radius + largestRadius, [&](int place) {
-        const CrowdMember& other = sorted[place];
-        taken = taken || (Avoids(self, other) && TakesPlaceOf(other, self));
+    grid.ForEachRunNear(self.destination, self.radius + largestRadius, [&](int begin, int end) {
+        for (int start = begin; start < end && !taken; start += block) {
+            const Floats x = LoadBlock(xs, start) - self.destination.x;
+            const Floats y = LoadBlock(ys, start) - self.destination.y;
+            const Floats covering = self.radius + LoadBlock(radii, start) - takenOverlap;
+            const Ints near = (SquaredLengths(x, y) < covering * covering * spare) & InRun(start, end);
+            for (unsigned lanes = LaneSet(near); lanes != 0 && !taken; lanes &= lanes - 1) {
+                const CrowdMember& other = sorted[start + std::countr_zero(lanes)];
+                taken = Avoids(self, other) && TakesPlaceOf(other, self);
+            }
+        }
     });
     return taken;
 }

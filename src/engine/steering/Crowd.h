@@ -65,6 +65,8 @@ private:
         Vec2 axis;
         float cosine;
         float sine;
+        /// A heading that is no nearer the axis than this merely grazes the cone.
+        float grazingCosine;
         bool standing;
     };
 
@@ -84,15 +86,24 @@ private:
     float largestRadius = 0;
     /// The members in the grid's order, so that neighbours lie together in memory.
     std::vector<CrowdMember> sorted;
+    /// The positions and radii of `sorted`, each in a list of its own and padded so that a block may start at any of
+    /// them, for the searches that test a block at once.
+    std::vector<float> xs;
+    std::vector<float> ys;
+    std::vector<float> radii;
     std::vector<Vec2> positions;
     // These are about the member that is being moved.
     std::vector<int> nearby;
+    /// The first `neighbourCount` are those within sight that it avoids, in the grid's order.
     std::vector<Neighbour> neighbours;
+    int neighbourCount = 0;
     /// The first `closeCount` are those of `neighbours` that a move could run into or that overlap enough to push, in
     /// the same order.
     std::vector<Neighbour> close;
     int closeCount = 0;
+    /// The first `coneCount` are those of the neighbours that it must not walk into, in the same order.
     std::vector<Cone> cones;
+    int coneCount = 0;
 };
 
 } // namespace fk

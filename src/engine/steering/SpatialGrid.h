@@ -16,16 +16,14 @@ public:
     /// The points' indices, cell by cell.
     std::span<const int> Order() const { return order; }
 
-    /// Visits the place in `Order` of every point within `range` of the centre, and of some beyond.
+    /// Visits the places in `Order` of every point within `range` of the centre, and of some beyond, as runs from
+    /// `begin` up to `end` in that order.
     template <class Visitor>
-    void ForEachNear(Vec2 center, float range, const Visitor& visitor) const {
+    void ForEachRunNear(Vec2 center, float range, const Visitor& visitor) const {
         const Vec2i low = CellOf(center - range);
         const Vec2i high = CellOf(center + range);
-        for (int row = low.y; row <= high.y; ++row) {
-            const int end = starts[IndexOf({high.x, row}) + 1];
-            for (int place = starts[IndexOf({low.x, row})]; place < end; ++place)
-                visitor(place);
-        }
+        for (int row = low.y; row <= high.y; ++row)
+            visitor(starts[IndexOf({low.x, row})], starts[IndexOf({high.x, row}) + 1]);
     }
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "support/fixtures/EngineTest.h"
 
+#include <cmath>
+
 namespace fk {
 namespace {
 
@@ -55,6 +57,41 @@ TEST(CrowdTest, AWalkerOfAnySpeedPressesIntoNobody) {
                       std::min(glm::distance(from, before[i].position), touching - squeeze) - 1e-4f)
                 << "trial " << trial;
             ASSERT_EQ(members[i].position, before[i].position);
+        }
+    }
+}
+
+// One who stands on a walker's destination takes it while it covers it by more than the overlap, up to the last float
+// short of that. A walker whose place is taken walks straight at it, without shying from the companion beside it.
+// Bodies that nobody avoids, in the same spot, put the one on the place in each lane of the block it is tested in.
+TEST(CrowdTest, APlaceIsTakenUpToTheLastFloatOfCover) {
+    constexpr float takenOverlap = 0.08f;
+    for (const float radius : {0.2f, 0.3f, 0.41f, 0.5f, 1.3f}) {
+        const float covering = 2 * radius - takenOverlap;
+        for (const float fromGoal : {std::nextafter(covering, 0.0f), covering}) {
+            for (int bodies = 0; bodies < 4; ++bodies) {
+                std::vector<CrowdMember> members(bodies, {.layer = 2});
+                const float companion = 2 * radius + 0.1f;
+                members.push_back({.radius = radius, .layer = 1, .mask = 1});
+                members.push_back({.position = {-5, companion},
+                                   .destination = {9, companion},
+                                   .radius = radius,
+                                   .maxSpeed = 1,
+                                   .layer = 1,
+                                   .mask = 1,
+                                   .gait = {.velocity = {1, 0}, .standing = false}});
+                members.push_back({.position = {-5, 0},
+                                   .destination = {fromGoal, 0},
+                                   .radius = radius,
+                                   .maxSpeed = 1,
+                                   .layer = 1,
+                                   .mask = 1,
+                                   .gait = {.velocity = {1, 0}, .frustration = 0.1f, .standing = false}});
+                Crowd crowd;
+                crowd.Step(members, 0.04f);
+                EXPECT_EQ(members.back().position.y == 0, fromGoal < covering)
+                    << "radius " << radius << ", " << bodies << " bodies";
+            }
         }
     }
 }
