@@ -7,6 +7,7 @@
 #include "engine/ui/RectClip.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace fk {
@@ -52,9 +53,13 @@ void Walk(const Canvas& canvas, const GameObject& object, Inherited inherited, c
     }
     if (graphic)
         visit(*graphic, inherited);
-    for (const auto& child : object.Children())
-        if (child->IsActiveSelf())
-            Walk(canvas, *child, inherited, visit);
+    // The hidden among the first children are passed over unread.
+    const auto& children = object.Children();
+    for (unsigned active = object.FirstChildrenActive(); active; active &= active - 1)
+        Walk(canvas, *children[std::countr_zero(active)], inherited, visit);
+    for (std::size_t i = GameObject::activityKept; i < children.size(); ++i)
+        if (children[i]->IsActiveSelf())
+            Walk(canvas, *children[i], inherited, visit);
 }
 
 template <class Visitor>
