@@ -34,6 +34,17 @@ private:
     Journal& journal;
 };
 
+/// Writes its deletion into a journal.
+class Mortal : public Component {
+public:
+    Mortal(Journal& journal, std::string label) : journal(journal), label(std::move(label)) {}
+    ~Mortal() override { journal.push_back(label + " deleted"); }
+
+private:
+    Journal& journal;
+    std::string label;
+};
+
 // The journal comes first, so that it outlives the engine that writes to it.
 struct WithJournal {
     Journal journal;
@@ -326,6 +337,28 @@ TEST_F(Lifetime, WhatAParentKeepsOfItsChildrensActivityAgreesWithThemThroughEver
             if (each)
                 ASSERT_EQ(each->FirstChildrenActive(), kept(*each)) << round << " " << each->Children().size();
     }
+}
+
+// The first few lie in the object itself and the rest elsewhere, which nothing that uses them can tell.
+TEST_F(Lifetime, AnObjectKeepsItsComponentsInTheOrderAddedAndDeletesThemInThatOrder) {
+    GameObject& object = Root().CreateChild("object");
+    std::vector<Component*> added;
+    for (const char* label : {"0", "1", "2", "3", "4"})
+        added.push_back(&object.AddComponent<Mortal>(journal, label));
+
+    std::vector<Component*> listed;
+    for (const auto& component : object.Components())
+        listed.push_back(component.get());
+    std::vector<Component*> found;
+    for (const Ref<Mortal>& component : object.GetComponents<Mortal>())
+        found.push_back(component.Get());
+    EXPECT_EQ(listed, added);
+    EXPECT_EQ(found, added);
+    EXPECT_EQ(object.GetComponent<Mortal>(), added[0]);
+
+    object.Destroy();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("0 deleted", "1 deleted", "2 deleted", "3 deleted", "4 deleted"));
 }
 
 } // namespace
