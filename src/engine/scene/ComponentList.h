@@ -14,6 +14,9 @@ class ComponentList {
 public:
     using value_type = std::unique_ptr<Component>;
 
+    /// For how many of the first components the list notes whether a canvas makes something of them.
+    static constexpr std::size_t rolesKept = 32;
+
     ComponentList() {}
     ~ComponentList();
     ComponentList(const ComponentList&) = delete;
@@ -27,18 +30,26 @@ public:
 
     value_type& emplace_back(value_type component);
 
+    /// Bit `i` tells whether component `i` is one that a canvas looks at as it walks (a graphic, group, clip or
+    /// canvas), for the first `rolesKept`. A component's role is fixed when it is made, and the others are passed over
+    /// unread.
+    std::uint32_t SeenByCanvas() const { return seenByCanvas; }
+
 private:
     static constexpr std::uint32_t heldInside = 2;
 
-    const value_type* Data() const { return capacity > heldInside ? outside : inside; }
-    value_type* Data() { return capacity > heldInside ? outside : inside; }
+    /// The list only grows, by doubling, so its room follows from its length.
+    static std::size_t Room(std::size_t length);
+    bool Outside() const { return count > heldInside; }
+    const value_type* Data() const { return Outside() ? outside : inside; }
+    value_type* Data() { return Outside() ? outside : inside; }
 
     union {
         value_type inside[heldInside];
         value_type* outside;
     };
     std::uint32_t count = 0;
-    std::uint32_t capacity = heldInside;
+    std::uint32_t seenByCanvas = 0;
 };
 
 } // namespace fk

@@ -343,8 +343,11 @@ TEST_F(Lifetime, WhatAParentKeepsOfItsChildrensActivityAgreesWithThemThroughEver
 TEST_F(Lifetime, AnObjectKeepsItsComponentsInTheOrderAddedAndDeletesThemInThatOrder) {
     GameObject& object = Root().CreateChild("object");
     std::vector<Component*> added;
-    for (const char* label : {"0", "1", "2", "3", "4"})
-        added.push_back(&object.AddComponent<Mortal>(journal, label));
+    Journal deletions;
+    for (int i = 0; i < 40; ++i) {
+        added.push_back(&object.AddComponent<Mortal>(journal, std::to_string(i)));
+        deletions.push_back(std::to_string(i) + " deleted");
+    }
 
     std::vector<Component*> listed;
     for (const auto& component : object.Components())
@@ -358,7 +361,7 @@ TEST_F(Lifetime, AnObjectKeepsItsComponentsInTheOrderAddedAndDeletesThemInThatOr
 
     object.Destroy();
     Step();
-    EXPECT_THAT(Take(), ElementsAre("0 deleted", "1 deleted", "2 deleted", "3 deleted", "4 deleted"));
+    EXPECT_EQ(Take(), deletions);
 }
 
 } // namespace
