@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/scene/ComponentList.h"
 #include "engine/scene/Transform.h"
 
 #include <cstdint>
@@ -67,7 +66,7 @@ public:
         return static_cast<T&>(Add(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
     }
 
-    const ComponentList& Components() const { return components; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     template <class T>
     T* GetComponent() const {
@@ -157,7 +156,7 @@ private:
     /// Kept here because everything drawn looks for its group on every frame.
     SortingGroup* sortingGroup = nullptr;
     std::unique_ptr<Transform> placement;
-    ComponentList components;
+    std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
     bool activeSelf = true;
     bool activeInHierarchy = true;

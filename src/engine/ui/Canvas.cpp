@@ -36,29 +36,24 @@ template <class Visitor>
 void Walk(const Canvas& canvas, const GameObject& object, Inherited inherited, const Visitor& visit) {
     Graphic* graphic = nullptr;
     using Role = Component::CanvasRole;
-    // False where a canvas within takes over, as it paints its own tree.
-    const auto look = [&](Component& component) {
-        const Role role = component.GetCanvasRole();
-        if (role == Role::none || role == Role::effect || !component.IsActiveAndEnabled() || &component == &canvas)
-            return true;
+    for (const auto& component : object.Components()) {
+        const Role role = component->GetCanvasRole();
+        if (role == Role::none || role == Role::effect || !component->IsActiveAndEnabled() ||
+            component.get() == &canvas)
+            continue;
         if (role == Role::graphic)
-            graphic = static_cast<Graphic*>(&component);
+            graphic = static_cast<Graphic*>(component.get());
         else if (role == Role::group)
-            inherited.Apply(static_cast<const CanvasGroup&>(component));
+            inherited.Apply(static_cast<const CanvasGroup&>(*component));
         else if (role == Role::clip)
             inherited.ClipTo(RectOf(object));
-        return role != Role::canvas;
-    };
-    // Those that the canvas makes nothing of, like the hidden among the first children, are passed over unread.
-    const auto& components = object.Components();
-    for (std::uint32_t seen = components.SeenByCanvas(); seen; seen &= seen - 1)
-        if (!look(*components[std::countr_zero(seen)]))
+        else if (role == Role::canvas)
+            // A canvas within paints its own tree.
             return;
-    for (std::size_t i = ComponentList::rolesKept; i < components.size(); ++i)
-        if (!look(*components[i]))
-            return;
+    }
     if (graphic)
         visit(*graphic, inherited);
+    // The hidden among the first children are passed over unread.
     const auto& children = object.Children();
     for (unsigned active = object.FirstChildrenActive(); active; active &= active - 1)
         Walk(canvas, *children[std::countr_zero(active)], inherited, visit);

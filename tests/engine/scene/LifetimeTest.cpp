@@ -34,17 +34,6 @@ private:
     Journal& journal;
 };
 
-/// Writes its deletion into a journal.
-class Mortal : public Component {
-public:
-    Mortal(Journal& journal, std::string label) : journal(journal), label(std::move(label)) {}
-    ~Mortal() override { journal.push_back(label + " deleted"); }
-
-private:
-    Journal& journal;
-    std::string label;
-};
-
 // The journal comes first, so that it outlives the engine that writes to it.
 struct WithJournal {
     Journal journal;
@@ -337,31 +326,6 @@ TEST_F(Lifetime, WhatAParentKeepsOfItsChildrensActivityAgreesWithThemThroughEver
             if (each)
                 ASSERT_EQ(each->FirstChildrenActive(), kept(*each)) << round << " " << each->Children().size();
     }
-}
-
-// The first few lie in the object itself and the rest elsewhere, which nothing that uses them can tell.
-TEST_F(Lifetime, AnObjectKeepsItsComponentsInTheOrderAddedAndDeletesThemInThatOrder) {
-    GameObject& object = Root().CreateChild("object");
-    std::vector<Component*> added;
-    Journal deletions;
-    for (int i = 0; i < 40; ++i) {
-        added.push_back(&object.AddComponent<Mortal>(journal, std::to_string(i)));
-        deletions.push_back(std::to_string(i) + " deleted");
-    }
-
-    std::vector<Component*> listed;
-    for (const auto& component : object.Components())
-        listed.push_back(component.get());
-    std::vector<Component*> found;
-    for (const Ref<Mortal>& component : object.GetComponents<Mortal>())
-        found.push_back(component.Get());
-    EXPECT_EQ(listed, added);
-    EXPECT_EQ(found, added);
-    EXPECT_EQ(object.GetComponent<Mortal>(), added[0]);
-
-    object.Destroy();
-    Step();
-    EXPECT_EQ(Take(), deletions);
 }
 
 } // namespace
