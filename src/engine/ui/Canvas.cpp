@@ -31,7 +31,8 @@ struct Inherited {
     }
 };
 
-/// Calls `visit(graphic, inherited)` back to front for all that belongs to the canvas.
+/// Calls `visit(graphic, inherited)` back to front for all that belongs to the canvas. Which of an object's first
+/// children are active is read before the first of them is walked, so a visit must leave the tree as it is.
 template <class Visitor>
 void Walk(const Canvas& canvas, const GameObject& object, Inherited inherited, const Visitor& visit) {
     Graphic* graphic = nullptr;
