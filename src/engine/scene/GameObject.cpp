@@ -82,14 +82,41 @@ void GameObject::SetAsLastSibling() {
 }
 
 GameObject& GameObject::TakeIn(std::unique_ptr<GameObject> child) {
-    return *children.emplace_back(std::move(child));
+    children.emplace_back(std::move(child));
+    NoteChildrenFrom(children.size() - 1);
+    return *children.back();
 }
 
 std::unique_ptr<GameObject> GameObject::TakeFromParent() {
     const int index = SiblingIndex();
     std::unique_ptr<GameObject> self = std::move(parent->children[index]);
     parent->children.erase(parent->children.begin() + index);
+    parent->NoteChildrenFrom(index);
     return self;
+}
+
+void GameObject::NoteChildrenFrom(std::size_t first) {
+    const std::size_t kept = std::min(children.size(), activityKept);
+    unsigned active = firstChildrenActive & ((1u << std::min(first, kept)) - 1);
+    for (std::size_t i = first; i < kept; ++i)
+        if (children[i]->activeSelf)
+            active |= 1u << i;
+    firstChildrenActive = static_cast<std::uint16_t>(active);
+}
+
+void GameObject::SetActiveSelf(bool active) {
+    activeSelf = active;
+    if (!parent)
+        return;
+    // Only the first few are kept; a child further on is not looked for.
+    const auto& siblings = parent->children;
+    const auto kept = siblings.begin() + static_cast<std::ptrdiff_t>(std::min(siblings.size(), activityKept));
+    const auto found = std::find_if(siblings.begin(), kept, [&](const auto& child) { return child.get() == this; });
+    if (found == kept)
+        return;
+    const unsigned bit = 1u << (found - siblings.begin());
+    parent->firstChildrenActive =
+        static_cast<std::uint16_t>(active ? parent->firstChildrenActive | bit : parent->firstChildrenActive & ~bit);
 }
 
 namespace {
@@ -171,6 +198,7 @@ void GameObject::DeleteInOrder(const std::vector<Ref<GameObject>>& doomed) {
         const std::size_t gap = std::ranges::min(std::ranges::subrange(first, last), {}, &Leaving::place).place;
         parent.children.erase(std::remove(parent.children.begin() + gap, parent.children.end(), nullptr),
                               parent.children.end());
+        parent.NoteChildrenFrom(gap);
         first = last;
     }
 }
@@ -178,7 +206,7 @@ void GameObject::DeleteInOrder(const std::vector<Ref<GameObject>>& doomed) {
 void GameObject::SetActive(bool active) {
     if (activeSelf == active || ended)
         return;
-    activeSelf = active;
+    SetActiveSelf(active);
     Refresh();
 }
 
@@ -229,7 +257,7 @@ void GameObject::NotifyDestroyed() {
     for (const auto& child : children)
         listed.emplace_back(*child);
 
-    activeSelf = false;
+    SetActiveSelf(false);
     Refresh();
     // By index: a callback may still add components.
     for (std::size_t i = 0; i < components.size(); ++i)

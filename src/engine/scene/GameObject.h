@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ public:
     /// Top-level objects have the root of the world for their parent; only that root has none.
     GameObject* Parent() const { return parent; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
+    /// How many of the first children have their activity kept here.
+    static constexpr std::size_t activityKept = 16;
+    /// Bit `i` tells whether child `i` is active itself, for the first `activityKept` children, and the bits past the
+    /// last child are clear. Most parents have few children, and a walk skips the hidden ones without reading them.
+    std::uint16_t FirstChildrenActive() const { return firstChildrenActive; }
     GameObject* FindChild(std::string_view childName) const;
     /// Makes this the parent's last child. It stays where it is in the world, or else keeps its local values.
     void SetParent(GameObject& newParent, bool keepWorld = true);
@@ -122,6 +128,9 @@ private:
     void Refresh();
     void Inherit(std::vector<Ref<Component>>& affected);
     void NotifyDestroyed();
+    void SetActiveSelf(bool active);
+    /// Brings what is kept of the children's activity up to date from this place in the list on.
+    void NoteChildrenFrom(std::size_t first);
 
     /// Goes on for as long as the visitor returns true.
     template <class Visitor>
@@ -156,6 +165,8 @@ private:
     /// Its components have been told of their end, which nothing takes back.
     bool ended = false;
     bool survivesScenes = false;
+    /// Fits in what is left of the line that the walks read.
+    std::uint16_t firstChildrenActive = 0;
 };
 
 } // namespace fk

@@ -7,6 +7,7 @@
 #include "engine/ui/RectClip.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace fk {
@@ -30,7 +31,8 @@ struct Inherited {
     }
 };
 
-/// Calls `visit(graphic, inherited)` back to front for all that belongs to the canvas.
+/// Calls `visit(graphic, inherited)` back to front for all that belongs to the canvas. Which of an object's first
+/// children are active is read before the first of them is walked, so a visit must leave the tree as it is.
 template <class Visitor>
 void Walk(const Canvas& canvas, const GameObject& object, Inherited inherited, const Visitor& visit) {
     Graphic* graphic = nullptr;
@@ -52,9 +54,13 @@ void Walk(const Canvas& canvas, const GameObject& object, Inherited inherited, c
     }
     if (graphic)
         visit(*graphic, inherited);
-    for (const auto& child : object.Children())
-        if (child->IsActiveSelf())
-            Walk(canvas, *child, inherited, visit);
+    // The hidden among the first children are passed over unread.
+    const auto& children = object.Children();
+    for (unsigned active = object.FirstChildrenActive(); active; active &= active - 1)
+        Walk(canvas, *children[std::countr_zero(active)], inherited, visit);
+    for (std::size_t i = GameObject::activityKept; i < children.size(); ++i)
+        if (children[i]->IsActiveSelf())
+            Walk(canvas, *children[i], inherited, visit);
 }
 
 template <class Visitor>

@@ -1,4 +1,5 @@
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "support/fixtures/EngineTest.h"
 
@@ -265,6 +266,66 @@ TEST_F(Lifetime, OnEnableWaitsForTheEndOfAwake) {
         };
     }
     EXPECT_THAT(Take(), ElementsAre("eager Awake", "set up", "eager OnEnable"));
+}
+
+// A parent keeps whether its first children are active, so that walks skip the hidden ones without reading them.
+TEST_F(Lifetime, WhatAParentKeepsOfItsChildrensActivityAgreesWithThemThroughEveryChange) {
+    const auto kept = [](const GameObject& parent) {
+        unsigned active = 0;
+        for (std::size_t i = 0; i < std::min(parent.Children().size(), GameObject::activityKept); ++i)
+            active |= static_cast<unsigned>(parent.Children()[i]->IsActiveSelf()) << i;
+        return active;
+    };
+    const auto within = [](const GameObject* object, const GameObject& ancestor) {
+        for (; object; object = object->Parent())
+            if (object == &ancestor)
+                return true;
+        return false;
+    };
+    Random dice(11);
+    std::vector<Ref<GameObject>> objects;
+    for (int round = 0; round < 3000; ++round) {
+        std::erase_if(objects, [](const Ref<GameObject>& object) { return !object; });
+        // The first few get crowded, past what is kept.
+        const std::size_t pick =
+            dice.Value() < 0.3f ? dice.Index(std::min<std::size_t>(objects.size(), 3)) : dice.Index(objects.size() + 1);
+        GameObject& object = pick < objects.size() ? *objects[pick] : Root();
+        GameObject& other = objects.empty() ? Root() : *dice.Pick(objects);
+        switch (&object == &Root() ? 0 : dice.Range(0, 7)) {
+        case 0:
+        case 1: {
+            Witness& witness = Add(object, "child");
+            // Those that hear of their end are no longer active, and their parents know it.
+            witness.react = [&](std::string_view callback) {
+                if (callback == "OnDestroy")
+                    EXPECT_EQ(witness.gameObject().Parent()->FirstChildrenActive(),
+                              kept(*witness.gameObject().Parent()));
+            };
+            objects.push_back(&witness.gameObject());
+            objects.back()->SetActive(dice.Value() < 0.5f);
+            break;
+        }
+        case 2: object.SetActive(!object.IsActiveSelf()); break;
+        case 3:
+            if (!within(&other, object))
+                object.SetParent(other);
+            break;
+        case 4: object.SetAsLastSibling(); break;
+        case 5: object.Detach(); break;
+        case 6:
+            if (dice.Value() < 0.3f)
+                object.Destroy();
+            break;
+        }
+        if (round % 40 == 39) {
+            Step();
+            Take();
+        }
+        ASSERT_EQ(Root().FirstChildrenActive(), kept(Root())) << round;
+        for (const Ref<GameObject>& each : objects)
+            if (each)
+                ASSERT_EQ(each->FirstChildrenActive(), kept(*each)) << round << " " << each->Children().size();
+    }
 }
 
 } // namespace

@@ -63,5 +63,34 @@ TEST_F(CanvasTest, AGraphicWithoutARectangleIsReportedAndSpoilsNothingElse) {
     EXPECT_EQ(errors.Take("Plain object"), 1);
 }
 
+// Past the first few children, whose activity the parent keeps, the walk reads each child's own.
+TEST_F(CanvasTest, ChildrenAreDrawnInTheirOrderAndTheHiddenAreLeftOut) {
+    GameObject& row = Box(screen, Vec2(0));
+    for (int i = 0; i < 40; ++i) {
+        GameObject& child = Box(row, {10.0f + static_cast<float>(i), 10});
+        child.AddComponent<Image>();
+        child.SetActive(i % 3 != 1);
+    }
+    row.Children()[2]->SetAsLastSibling();
+    row.Children()[4]->SetActive(false);
+    row.Children()[30]->SetParent(*row.Children()[5]);
+    row.Children()[20]->SetAsLastSibling();
+
+    std::vector<float> shown;
+    const auto note = [&](const auto& self, const GameObject& object) -> void {
+        for (const auto& child : object.Children())
+            if (child->IsActiveSelf()) {
+                shown.push_back(RectOf(*child).Size().x);
+                self(self, *child);
+            }
+    };
+    note(note, row);
+    std::vector<float> drawn;
+    const auto vertices = Drawn();
+    for (std::size_t i = 0; i + 4 <= vertices.size(); i += 4)
+        drawn.push_back(std::round(vertices[i + 2].position.x - vertices[i].position.x));
+    EXPECT_EQ(drawn, shown);
+}
+
 } // namespace
 } // namespace fk
