@@ -15,6 +15,7 @@ class BattleActor;
 class Camera;
 class CanvasScaler;
 class RectTransform;
+struct Projection;
 
 /// Small stateless helpers that every part of the game shares.
 namespace U {
@@ -65,6 +66,8 @@ Vec2 GetScreenPosOfUIElement(const RectTransform& element, const CanvasScaler& c
 /// Allows a margin to the sides and below. `screenPos` receives the viewport point.
 bool CheckIfPosIsOnScreen(Vec3 pos, const Camera& camera, Vec2& screenPos);
 bool CheckIfPosIsOnScreen(Vec3 pos, const Camera& camera);
+/// The same, told the camera's view, for a search that tests many places while the camera holds still.
+bool CheckIfPosIsOnScreen(Vec3 pos, const Projection& view);
 Vec3 GetRandomVisiblePoint(const Camera& camera, float z = 0, int maxTries = 20);
 
 // The margins move the screen's lower left corner by x and y, and take z and w off its width and height.
