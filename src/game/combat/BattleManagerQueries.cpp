@@ -35,7 +35,10 @@ struct FieldView {
     Projection camera;
     float top = 0;
 
-    bool Shows(Vec3 position) const { return position.y < top && U::CheckIfPosIsOnScreen(position, camera); }
+    bool Shows(Vec3 position) const {
+        // As the camera reckons a viewport point.
+        return position.y < top && U::IsViewportPointOnScreen(camera.Point(position) / screenSize);
+    }
 };
 
 FieldView ViewOfField(float top) {

@@ -41,10 +41,6 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return lengths < 1e-15f ? 0 : glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
 }
 
-bool IsWithinScreenMargins(Vec2 viewportPos) {
-    return viewportPos.x > -0.05f && viewportPos.x < 1.05f && viewportPos.y > -0.1f && viewportPos.y < 1;
-}
-
 } // namespace
 
 std::string ColorToHex(Color color) {
@@ -157,12 +153,7 @@ Vec2 GetScreenPosOfUIElement(const RectTransform& element, const CanvasScaler& c
 
 bool CheckIfPosIsOnScreen(Vec3 pos, const Camera& camera, Vec2& screenPos) {
     screenPos = camera.WorldToViewportPoint(pos);
-    return IsWithinScreenMargins(screenPos);
-}
-
-bool CheckIfPosIsOnScreen(Vec3 pos, const Projection& view) {
-    // As the camera reckons a viewport point.
-    return IsWithinScreenMargins(view.Point(pos) / screenSize);
+    return IsViewportPointOnScreen(screenPos);
 }
 
 bool CheckIfPosIsOnScreen(Vec3 pos, const Camera& camera) {
