@@ -46,7 +46,7 @@ FieldView ViewOfField(float top) {
 }
 
 /// As `CanBeAimedAt`, told where the unit stands by the side's standings.
-bool Aimable(const BattleActor& unit, const Transform& place, bool ignoreIfFlying, const FieldView& field) {
+inline bool Aimable(const BattleActor& unit, const Transform& place, bool ignoreIfFlying, const FieldView& field) {
     return unit.Targetable() && !unit.data->onFloor && (unit.hitByAOE() || !ignoreIfFlying) &&
            field.Shows(place.Position());
 }
