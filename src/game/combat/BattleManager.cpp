@@ -217,11 +217,7 @@ BattleActor& BattleManager::SpawnNewUnit(const BattleActorData* data, Vec3 posit
         unit.StartBattle();
     UnitList& side = ListOf(faction);
     side.emplace_back(unit);
-    StandingsOf(faction).push_back({.place = &unit.transform(),
-                                    .radius = unit.GetRadius(),
-                                    .onFloor = data->onFloor,
-                                    .flies = !unit.hitByAOE(),
-                                    .boss = data->isBoss});
+    StandingsOf(faction).push_back({.place = &unit.transform(), .radius = unit.GetRadius()});
     if (SweepGrid& swept = SweepGridOf(faction); swept.Holds())
         swept.grid.Join(unit, static_cast<int>(side.size()) - 1);
     return unit;

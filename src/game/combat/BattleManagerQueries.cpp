@@ -45,10 +45,10 @@ FieldView ViewOfField(float top) {
     return {.camera = R::get->mainCamera->View(), .top = top};
 }
 
-/// As `CanBeAimedAt`, told by the side's standings where the unit stands and what its kind says of it.
-inline bool Aimable(const BattleActor& unit, const Standing& standing, bool ignoreIfFlying, const FieldView& field) {
-    return unit.Targetable() && !standing.onFloor && (!standing.flies || !ignoreIfFlying) &&
-           field.Shows(standing.place->Position());
+/// As `CanBeAimedAt`, told where the unit stands by the side's standings.
+inline bool Aimable(const BattleActor& unit, const Transform& place, bool ignoreIfFlying, const FieldView& field) {
+    return unit.Targetable() && !unit.data->onFloor && (unit.hitByAOE() || !ignoreIfFlying) &&
+           field.Shows(place.Position());
 }
 
 /// From the target to the first place worth trying: where the unit is already heading if that is near, else its side.
@@ -104,8 +104,8 @@ Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Fa
     const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
     const FieldView field = ViewOfField(maxYPos);
     if (grid) {
-        const int found =
-            grid->Closest(from, [&](int index) { return Aimable(*side[index], places[index], ignoreIfFlying, field); });
+        const int found = grid->Closest(
+            from, [&](int index) { return Aimable(*side[index], *places[index].place, ignoreIfFlying, field); });
         return found < 0 ? nullptr : side[found];
     }
     // Only a unit closer than all before it is itself looked at.
@@ -113,7 +113,7 @@ Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Fa
     float least = std::numeric_limits<float>::infinity();
     for (std::size_t index = 0; index < side.size(); ++index) {
         const float distance = SquaredDistance(places[index].place->Position(), from);
-        if (distance < least && Aimable(*side[index], places[index], ignoreIfFlying, field)) {
+        if (distance < least && Aimable(*side[index], *places[index].place, ignoreIfFlying, field)) {
             closest = side[index];
             least = distance;
         }
@@ -128,7 +128,8 @@ Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction factio
     const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
     const FieldView field = ViewOfField(maxYPos);
     for (std::size_t index = 0; index < side.size(); ++index)
-        if (Aimable(*side[index], places[index], ignoreIfFlying, field) && !(ignoreBoss && places[index].boss))
+        if (Aimable(*side[index], *places[index].place, ignoreIfFlying, field) &&
+            !(ignoreBoss && side[index]->data->isBoss))
             candidates.push_back(side[index]);
     return candidates.empty() ? nullptr : dice.Pick(candidates);
 }

@@ -16,10 +16,6 @@ class Transform;
 struct Standing {
     const Transform* place = nullptr;
     float radius = 0;
-    // What its kind says of it, for the searches that aim.
-    bool onFloor = false;
-    bool flies = false;
-    bool boss = false;
 };
 
 /// One side's units sorted into cells by where they stood when it was built, so that a search near a place looks at
