@@ -93,14 +93,9 @@ public:
                 center.x - ring < 0 && center.y - ring < 0 && center.x + ring >= columns && center.y + ring >= rows;
             if (beyondAll || (ring > 0 && static_cast<float>(ring - 1) * cellSize - slack > std::sqrt(least)))
                 break;
-            ForEachRunInRing(center, ring, [&](int row, int low, int high) {
-                // Those of a run wholly farther than the closest so far need no look.
-                if (DistanceToRun(from, row, low, high) - slack > std::sqrt(least))
-                    return;
-                ForEachInRun(row, low, high, [&](const Place& place) {
-                    if (!place.loose)
-                        consider(place);
-                });
+            ForEachCellInRing(center, ring, [&](const Place& place) {
+                if (!place.loose)
+                    consider(place);
             });
         }
         return best;
@@ -141,35 +136,21 @@ private:
             ForEachInRun(row, low.x, high.x, visitor);
     }
 
-    /// The cells `ring` steps away from the centre's across or down, whichever is more, as runs along their rows.
+    /// The cells `ring` steps away from the centre's across or down, whichever is more.
     template <class Visitor>
-    void ForEachRunInRing(Vec2i center, int ring, const Visitor& visitor) const {
+    void ForEachCellInRing(Vec2i center, int ring, const Visitor& visitor) const {
         const int low = std::max(center.x - ring, 0);
         const int high = std::min(center.x + ring, columns - 1);
         for (int row = std::max(center.y - ring, 0); row <= std::min(center.y + ring, rows - 1); ++row) {
             if (row == center.y - ring || row == center.y + ring) {
-                visitor(row, low, high);
+                ForEachInRun(row, low, high, visitor);
                 continue;
             }
             if (center.x - ring >= 0)
-                visitor(row, center.x - ring, center.x - ring);
+                ForEachInRun(row, center.x - ring, center.x - ring, visitor);
             if (ring > 0 && center.x + ring < columns)
-                visitor(row, center.x + ring, center.x + ring);
+                ForEachInRun(row, center.x + ring, center.x + ring, visitor);
         }
-    }
-
-    /// How far the point is from the cells `low` to `high` of the row. The cells along the grid's edges reach on
-    /// outwards, since a unit that walks out over one keeps its cell. Not a number counts as no distance.
-    float DistanceToRun(Vec2 point, int row, int low, int high) const {
-        constexpr float endless = std::numeric_limits<float>::infinity();
-        const auto gap = [](float at, float lower, float upper) {
-            return at < lower ? lower - at : at > upper ? at - upper : 0.0f;
-        };
-        const Vec2 corner = origin + Vec2(static_cast<float>(low), static_cast<float>(row)) * cellSize;
-        const Vec2 far = origin + Vec2(static_cast<float>(high + 1), static_cast<float>(row + 1)) * cellSize;
-        const Vec2 away{gap(point.x, low == 0 ? -endless : corner.x, high == columns - 1 ? endless : far.x),
-                        gap(point.y, row == 0 ? -endless : corner.y, row == rows - 1 ? endless : far.y)};
-        return glm::length(away);
     }
 
     Vec2 origin{0};

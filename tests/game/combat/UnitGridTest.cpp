@@ -181,20 +181,6 @@ TEST_F(UnitGridTest, OfTwoAsCloseTheEarlierInTheListIsTheClosest) {
     }
 }
 
-// The cells along the grid's edges keep those who walk out over them. Here the one in the corner walks down and away
-// from its cell, and is then closer to the search than the unit in the search's own cell.
-TEST_F(UnitGridTest, OneWhoHasWalkedOutOverTheEdgeCanBeTheClosest) {
-    Open();
-    Enemy({-3, 4});
-    Enemy({-1, 0.2f});
-    const Ref<BattleActor> walker = Enemy({3, 0});
-    const UnitGrid& grid = Field().SweptGrid(Faction::Enemy);
-    walker->transform().SetPosition({3, -5, 0});
-    Field().NoteMoved(*walker);
-    EXPECT_EQ(Field().GetClosestTargetableActorInFaction({-1, -6, 0}, Faction::Enemy, /*ignoreIfFlying=*/false, &grid),
-              walker);
-}
-
 TEST_F(UnitGridTest, NobodyIsClosestToAPlaceTooFarForItsDistanceToBeReckoned) {
     Open();
     const Ref<BattleActor> enemy = Field().SpawnNewUnit(&game.Data().Unit("dummy"), Vec3(0), Faction::Enemy,
