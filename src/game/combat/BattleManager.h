@@ -140,15 +140,9 @@ public:
     template <class Visitor>
     void ForEachStandingNear(Faction faction, Vec2 center, float range, const UnitGrid* grid,
                              const Visitor& visitor) const {
-        ForEachStandingAround(faction, center, 0, range, grid, visitor);
-    }
-    /// The same, where a grid also leaves out those that stand wholly closer to the centre than `inner`.
-    template <class Visitor>
-    void ForEachStandingAround(Faction faction, Vec2 center, float inner, float range, const UnitGrid* grid,
-                               const Visitor& visitor) const {
         const UnitList& side = GetAllActorsInFaction(faction);
         if (grid) {
-            grid->ForEachStandingAround(center, inner, range, [&](int index, Vec3 position, float radius) {
+            grid->ForEachStandingNear(center, range, [&](int index, Vec3 position, float radius) {
                 return visitor(side[index], position, radius);
             });
             return;

@@ -166,20 +166,19 @@ Vec3 BattleManager::GetPositionForTarget(const BattleActor& target, Vec3 current
     const Vec3 center = target.transform().Position();
     const Vec3 offset = StartingOffset(target, currentDestination, range, from);
 
-    // One pass over the side finds all who can touch the ring, and each place is then tried against those few. Those
-    // well inside it cannot reach any of its places.
+    // One pass over the side finds all who can touch the ring, and each place is then tried against those few.
     const float ringRadius = glm::length(offset);
     neighbours.clear();
-    ForEachStandingAround(
-        from.faction, center, ringRadius - from.GetRadius(), from.GetRadius() + ringRadius, grid,
-        [&](const Ref<BattleActor>& companion, Vec3 position, float radius) {
-            // As `Crowds` has it, with what the search already knows of the companion.
-            const float room = radius + from.GetRadius() + ringRadius;
-            if (SquaredDistance(position, center) < room * room && !companion->dying && companion.Get() != &from)
-                neighbours.push_back(
-                    {.position = position, .room = radius + from.GetRadius(), .unit = companion.Get()});
-            return false;
-        });
+    ForEachStandingNear(from.faction, center, from.GetRadius() + ringRadius, grid,
+                        [&](const Ref<BattleActor>& companion, Vec3 position, float radius) {
+                            // As `Crowds` has it, with what the search already knows of the companion.
+                            const float room = radius + from.GetRadius() + ringRadius;
+                            if (SquaredDistance(position, center) < room * room && !companion->dying &&
+                                companion.Get() != &from)
+                                neighbours.push_back(
+                                    {.position = position, .room = radius + from.GetRadius(), .unit = companion.Get()});
+                            return false;
+                        });
 
     const FieldView field = ViewOfField(maxYPos);
     const float middle = transform().Position().x;

@@ -40,19 +40,11 @@ public:
     /// visitor that returns true stops the walk.
     template <class Visitor>
     void ForEachStandingNear(Vec2 center, float range, const Visitor& visitor) const {
-        ForEachStandingAround(center, 0, range, visitor);
-    }
-
-    /// The same, leaving out those that stand wholly closer to the centre than `inner`, for a search along a circle.
-    template <class Visitor>
-    void ForEachStandingAround(Vec2 center, float inner, float range, const Visitor& visitor) const {
         found.clear();
         const auto take = [&](const Place& place) {
             const Vec2 gap = Vec2(place.position) - center;
-            const float distance = glm::dot(gap, gap);
             const float reach = range + place.radius + slack;
-            const float hole = inner - place.radius - slack;
-            if (place.index >= 0 && distance <= reach * reach && (hole <= 0 || distance >= hole * hole))
+            if (place.index >= 0 && glm::dot(gap, gap) <= reach * reach)
                 found.push_back(&place);
         };
         for (const int place : loose)

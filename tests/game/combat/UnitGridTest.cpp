@@ -107,16 +107,13 @@ protected:
     std::vector<Vec3> places;
 };
 
-// What a projectile hits, what a blast or a touch reaches, who stands along a ring: each takes those within reach, in
-// the list's order.
+// What a projectile hits, what a blast or a touch reaches: each takes those within reach, in the list's order.
 TEST_F(UnitGridTest, ASearchNearAPlaceFindsInOrderEveryoneWithinReach) {
     ForEachCrowd([&](Faction side, const UnitGrid& grid) {
         const Vec2 center = RandomPlace();
         const float range = Random(0, 3);
-        const float inner = Random(0, 1) < 0.5f ? 0 : Random(0, range);
         const auto within = [&](const Ref<BattleActor>& unit) {
-            const float distance = glm::distance(Vec2(unit->transform().Position()), center);
-            return distance <= range + unit->GetRadius() && distance >= inner - unit->GetRadius();
+            return glm::distance(Vec2(unit->transform().Position()), center) <= range + unit->GetRadius();
         };
         BattleManager::UnitList all, near;
         const auto collect = [&](BattleManager::UnitList& into) {
@@ -129,18 +126,17 @@ TEST_F(UnitGridTest, ASearchNearAPlaceFindsInOrderEveryoneWithinReach) {
                 return false;
             };
         };
-        Field().ForEachStandingAround(side, center, inner, range, nullptr, collect(all));
-        Field().ForEachStandingAround(side, center, inner, range, &grid, collect(near));
+        Field().ForEachStandingNear(side, center, range, nullptr, collect(all));
+        Field().ForEachStandingNear(side, center, range, &grid, collect(near));
         EXPECT_EQ(near, all);
 
         // The first of them, and nobody after it.
         Ref<BattleActor> first;
-        Field().ForEachStandingAround(side, center, inner, range, &grid,
-                                      [&](const Ref<BattleActor>& unit, Vec3, float) {
-                                          EXPECT_FALSE(first);
-                                          first = within(unit) ? unit : nullptr;
-                                          return static_cast<bool>(first);
-                                      });
+        Field().ForEachStandingNear(side, center, range, &grid, [&](const Ref<BattleActor>& unit, Vec3, float) {
+            EXPECT_FALSE(first);
+            first = within(unit) ? unit : nullptr;
+            return static_cast<bool>(first);
+        });
         EXPECT_EQ(first, all.empty() ? nullptr : all.front());
     });
 }
