@@ -229,10 +229,12 @@ BattleActor& BattleManager::SpawnBoss(const BattleActorData* data, Vec3 position
 
 void BattleManager::OnUnitDeath(BattleActor& actor) {
     UnitList& side = ListOf(actor.faction);
-    if (const auto found = std::ranges::find(side, Ref<BattleActor>(actor)); found != side.end()) {
-        const int index = static_cast<int>(found - side.begin());
-        side.erase(found);
-        StandingsOf(actor.faction).erase(StandingsOf(actor.faction).begin() + index);
+    std::vector<Standing>& places = StandingsOf(actor.faction);
+    // Looked for by its place beside the list, which asks nothing of the others' references.
+    if (const auto found = std::ranges::find(places, &actor.transform(), &Standing::place); found != places.end()) {
+        const int index = static_cast<int>(found - places.begin());
+        side.erase(side.begin() + index);
+        places.erase(found);
         if (SweepGrid& swept = SweepGridOf(actor.faction); swept.Holds())
             swept.grid.Leave(index);
     }

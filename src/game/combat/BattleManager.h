@@ -194,8 +194,6 @@ private:
     Rect FieldRect() const;
     void MeasureField();
     bool CanBeAimedAt(const BattleActor& unit, bool ignoreIfFlying) const;
-    /// The same, told where the unit stands by the side's standings, without a look at the unit's object.
-    bool CanBeAimedAt(const BattleActor& unit, const Transform& place, bool ignoreIfFlying) const;
 
     Routine PlayWave();
     Routine RideIn(const BattleActorData* bossData);

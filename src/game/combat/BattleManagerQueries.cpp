@@ -29,6 +29,28 @@ Ref<BattleActor> FirstInTheWay(const BattleManager::UnitList& others, const Batt
     return found == others.end() ? nullptr : *found;
 }
 
+/// What `CheckIfPosIsOnField` asks of the camera, worked out once for a search that tests many places: nothing moves
+/// the camera while one runs.
+struct FieldView {
+    Projection camera;
+    float top = 0;
+
+    bool Shows(Vec3 position) const {
+        // As the camera reckons a viewport point.
+        return position.y < top && U::IsViewportPointOnScreen(camera.Point(position) / screenSize);
+    }
+};
+
+FieldView ViewOfField(float top) {
+    return {.camera = R::get->mainCamera->View(), .top = top};
+}
+
+/// As `CanBeAimedAt`, told where the unit stands by the side's standings.
+inline bool Aimable(const BattleActor& unit, const Transform& place, bool ignoreIfFlying, const FieldView& field) {
+    return unit.Targetable() && !unit.data->onFloor && (unit.hitByAOE() || !ignoreIfFlying) &&
+           field.Shows(place.Position());
+}
+
 /// From the target to the first place worth trying: where the unit is already heading if that is near, else its side.
 Vec3 StartingOffset(const BattleActor& target, Vec3 currentDestination, float range, const BattleActor& from) {
     const float contact = target.GetRadius() + from.GetRadius();
@@ -72,21 +94,18 @@ BattleManager::UnitList BattleManager::GetAllTargetableActorsInFaction(Faction f
 }
 
 bool BattleManager::CanBeAimedAt(const BattleActor& unit, bool ignoreIfFlying) const {
-    return CanBeAimedAt(unit, unit.transform(), ignoreIfFlying);
-}
-
-bool BattleManager::CanBeAimedAt(const BattleActor& unit, const Transform& place, bool ignoreIfFlying) const {
     return unit.Targetable() && !unit.data->onFloor && (unit.hitByAOE() || !ignoreIfFlying) &&
-           CheckIfPosIsOnField(place.Position());
+           CheckIfPosIsOnField(unit.transform().Position());
 }
 
 Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Faction faction, bool ignoreIfFlying,
                                                                    const UnitGrid* grid) const {
     const UnitList& side = GetAllActorsInFaction(faction);
     const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
+    const FieldView field = ViewOfField(maxYPos);
     if (grid) {
         const int found = grid->Closest(
-            from, [&](int index) { return CanBeAimedAt(*side[index], *places[index].place, ignoreIfFlying); });
+            from, [&](int index) { return Aimable(*side[index], *places[index].place, ignoreIfFlying, field); });
         return found < 0 ? nullptr : side[found];
     }
     // Only a unit closer than all before it is itself looked at.
@@ -94,7 +113,7 @@ Ref<BattleActor> BattleManager::GetClosestTargetableActorInFaction(Vec3 from, Fa
     float least = std::numeric_limits<float>::infinity();
     for (std::size_t index = 0; index < side.size(); ++index) {
         const float distance = SquaredDistance(places[index].place->Position(), from);
-        if (distance < least && CanBeAimedAt(*side[index], *places[index].place, ignoreIfFlying)) {
+        if (distance < least && Aimable(*side[index], *places[index].place, ignoreIfFlying, field)) {
             closest = side[index];
             least = distance;
         }
@@ -107,8 +126,9 @@ Ref<BattleActor> BattleManager::GetRandomTargetableActorInFaction(Faction factio
     candidates.clear();
     const UnitList& side = GetAllActorsInFaction(faction);
     const std::vector<Standing>& places = standings[static_cast<std::size_t>(faction)];
+    const FieldView field = ViewOfField(maxYPos);
     for (std::size_t index = 0; index < side.size(); ++index)
-        if (CanBeAimedAt(*side[index], *places[index].place, ignoreIfFlying) &&
+        if (Aimable(*side[index], *places[index].place, ignoreIfFlying, field) &&
             !(ignoreBoss && side[index]->data->isBoss))
             candidates.push_back(side[index]);
     return candidates.empty() ? nullptr : dice.Pick(candidates);
@@ -160,8 +180,10 @@ Vec3 BattleManager::GetPositionForTarget(const BattleActor& target, Vec3 current
                             return false;
                         });
 
+    const FieldView field = ViewOfField(maxYPos);
+    const float middle = transform().Position().x;
     const auto canTake = [&](Vec3 place) {
-        if (!CheckIfPosIsOnField(place) || std::abs(place.x - transform().Position().x) > fieldWidth / 2)
+        if (!field.Shows(place) || std::abs(place.x - middle) > fieldWidth / 2)
             return false;
         const auto rival = std::ranges::find_if(neighbours, [&](const Neighbour& neighbour) {
             return SquaredDistance(neighbour.position, place) < neighbour.room * neighbour.room;

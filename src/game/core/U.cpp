@@ -153,7 +153,7 @@ Vec2 GetScreenPosOfUIElement(const RectTransform& element, const CanvasScaler& c
 
 bool CheckIfPosIsOnScreen(Vec3 pos, const Camera& camera, Vec2& screenPos) {
     screenPos = camera.WorldToViewportPoint(pos);
-    return screenPos.x > -0.05f && screenPos.x < 1.05f && screenPos.y > -0.1f && screenPos.y < 1;
+    return IsViewportPointOnScreen(screenPos);
 }
 
 bool CheckIfPosIsOnScreen(Vec3 pos, const Camera& camera) {

@@ -65,6 +65,10 @@ Vec2 GetScreenPosOfUIElement(const RectTransform& element, const CanvasScaler& c
 /// Allows a margin to the sides and below. `screenPos` receives the viewport point.
 bool CheckIfPosIsOnScreen(Vec3 pos, const Camera& camera, Vec2& screenPos);
 bool CheckIfPosIsOnScreen(Vec3 pos, const Camera& camera);
+/// The same test of a viewport point, for a search that works out the camera's view once for many places.
+inline bool IsViewportPointOnScreen(Vec2 viewportPos) {
+    return viewportPos.x > -0.05f && viewportPos.x < 1.05f && viewportPos.y > -0.1f && viewportPos.y < 1;
+}
 Vec3 GetRandomVisiblePoint(const Camera& camera, float z = 0, int maxTries = 20);
 
 // The margins move the screen's lower left corner by x and y, and take z and w off its width and height.
